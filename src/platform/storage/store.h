@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The settings store: whole numbers and texts by key, kept between runs. All the changes of one
+/// frame are saved together or not at all.
+namespace quillby::store {
+
+/// `fallback` when the key is absent or holds a text.
+int getInt(std::string_view key, int fallback = 0);
+/// `fallback` when the key is absent or holds a number.
+std::string getString(std::string_view key, std::string_view fallback = {});
+std::optional<int> findInt(std::string_view key);
+std::optional<std::string> findString(std::string_view key);
+void setInt(std::string_view key, int value);
+void setString(std::string_view key, std::string_view value);
+bool has(std::string_view key);
+void remove(std::string_view key);
+void removeAll();
+
+}  // namespace quillby::store
