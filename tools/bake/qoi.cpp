@@ -24,9 +24,13 @@ void put(std::string& out, std::initializer_list<int> bytes) {
 }
 
 /// The difference of two channels, wrapped into -128 to 127.
-int step(int from, int to) { return ((to - from + 128) & 0xff) - 128; }
+int step(int from, int to) {
+  return ((to - from + 128) & 0xff) - 128;
+}
 
-bool within(int value, int reach) { return value >= -reach && value < reach; }
+bool within(int value, int reach) {
+  return value >= -reach && value < reach;
+}
 
 void putChange(std::string& out, Pixel from, Pixel to) {
   const int red = step(from.r, to.r);

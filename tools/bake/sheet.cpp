@@ -11,7 +11,9 @@
 namespace bake {
 namespace {
 
-bool isA(pugi::xml_node element, std::string_view tag) { return element.name() == tag; }
+bool isA(pugi::xml_node element, std::string_view tag) {
+  return element.name() == tag;
+}
 
 std::vector<pugi::xml_node> elementsFrom(pugi::xml_node top) {
   std::vector<pugi::xml_node> elements{top};
