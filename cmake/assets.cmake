@@ -28,7 +28,7 @@ set(sound_bake ${PROJECT_SOURCE_DIR}/tools/bake/sound.sh)
 add_custom_command(OUTPUT sound.stamp
   COMMAND bash ${sound_bake} ${assets}/Audio ${share}/audio ${QUILLBY_BAKE_CACHE}/sound
   COMMAND ${CMAKE_COMMAND} -E touch sound.stamp
-  DEPENDS ${sound_bake} ${sound_sources}
+  DEPENDS ${sound_bake} ${PROJECT_SOURCE_DIR}/tools/bake/voice.awk ${sound_sources}
   COMMENT "Baking the sound")
 
 add_custom_target(assets ALL DEPENDS art.stamp sound.stamp)
