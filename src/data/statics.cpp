@@ -1,0 +1,19 @@
+#include "data/statics.h"
+
+#include "data/game_data.h"
+#include "data/pet_game_data.h"
+#include "data/store/records.h"
+#include "level_ui/tutorial/guide_data.h"
+
+namespace quillby {
+
+void resetStatics() {
+  Records::close();
+  Commondata::reset();
+  GameData::reset();
+  PetGameData::reset();
+  PropertyData::reset();
+  Guidedata::reset();
+}
+
+}  // namespace quillby
