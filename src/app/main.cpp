@@ -1,0 +1,78 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <random>
+
+#include "data/settings.h"
+#include "platform/core/log.h"
+#include "platform/device/window.h"
+#include "platform/engine.h"
+#include "scenes/game.h"
+
+namespace quillby {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+std::filesystem::path defaultDataFolder() {
+  // By the XDG rules a relative path counts as unset.
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
+    return std::filesystem::path(data) / "quillby";
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+    return std::filesystem::path(home) / ".local/share/quillby";
+  }
+  throw CLI::ValidationError("HOME is not set; name a folder for the save with --data-dir");
+}
+
+int play(int argc, char** argv) {
+  std::string dataFolder;
+  std::string settingsFile;
+  std::uint64_t seed = std::random_device()();
+  bool verbose = false;
+
+  CLI::App app("Quillby, a match-3 game in a sunny garden.", "quillby");
+  app.add_option("--data-dir", dataFolder, "Where the save is kept ($XDG_DATA_HOME/quillby)")
+      ->type_name("DIR");
+  app.add_option("--settings", settingsFile, "A JSON file of settings")->type_name("FILE");
+  app.add_option("--seed", seed, "The seed of the random numbers")->type_name("N");
+  app.add_flag("--verbose", verbose, "Log what the game does");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& request) {
+    return app.exit(request);
+  }
+
+  logging::setVerbose(verbose);
+  logging::debug("the seed is {}", seed);
+  if (!settingsFile.empty()) {
+    Settings::current() = Settings::fromFile(settingsFile);
+  }
+  Engine engine({.seed = seed,
+                 .dataFolder = dataFolder.empty() ? defaultDataFolder().string() : dataFolder,
+                 .clock = std::make_shared<SystemClock>(),
+                 .audio = openAudioDevice()});
+  installGame(engine);
+  runInWindow(engine, "Quillby", "app_icon");
+  return EXIT_SUCCESS;
+}
+
+int complain(const std::exception& error, int status) {
+  fmt::print(stderr, "quillby: {}\n", error.what());
+  return status;
+}
+
+}  // namespace
+}  // namespace quillby
+
+int main(int argc, char** argv) {
+  using namespace quillby;
+  try {
+    return play(argc, argv);
+  } catch (const CLI::Error& error) {
+    return complain(error, kBadUsage);
+  } catch (const SettingsError& error) {
+    return complain(error, kBadUsage);
+  } catch (const std::exception& error) {
+    return complain(error, EXIT_FAILURE);
+  }
+}

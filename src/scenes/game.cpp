@@ -1,0 +1,60 @@
+#include "scenes/game.h"
+
+#include "data/game_data_manager.h"
+#include "data/settings.h"
+#include "data/statics.h"
+#include "platform/engine.h"
+#include "scenes/level/level_scene.h"
+#include "scenes/loading/loading_scene.h"
+#include "scenes/map/flat_map_scene.h"
+#include "scenes/map/map_scene.h"
+#include "scenes/menu/menu_scene.h"
+
+namespace quillby {
+namespace {
+
+struct SceneEntry {
+  const char* name;
+  void (*build)(Object&);
+};
+
+// In the order of their build indices.
+constexpr std::array<SceneEntry, 5> kScenes{{{"loading", buildLoadingScene},
+                                             {"LoadScene", buildMenuScene},
+                                             {"map", buildMapScene},
+                                             {"GameScene", buildLevelScene},
+                                             {"LevelScene", buildFlatMapScene}}};
+
+std::string firstScene() {
+  const std::string& wanted = Settings::current().firstScene;
+  if (wanted.empty()) {
+    return kScenes.front().name;
+  }
+  std::string names;
+  for (const SceneEntry& entry : kScenes) {
+    if (wanted == entry.name) {
+      return wanted;
+    }
+    names += fmt::format("{}{}", names.empty() ? "" : ", ", entry.name);
+  }
+  throw SettingsError(fmt::format("setting \"firstScene\" must be one of {}", names));
+}
+
+}  // namespace
+
+void ensureManagers() {
+  GameDataManager::ensure();
+}
+
+void installGame(Engine& engine) {
+  resetStatics();
+  for (const SceneEntry& entry : kScenes) {
+    engine.addScene(entry.name, [build = entry.build](Object& scene) {
+      ensureManagers();
+      build(scene);
+    });
+  }
+  scenes::load(firstScene());
+}
+
+}  // namespace quillby
