@@ -6,6 +6,8 @@
 
 namespace quillby {
 
+class Tween;
+
 /// Moves a panel in and out, in real time, together with every `DialogMotion` below it. The rest
 /// place is where the object stands when it first moves.
 class DialogMotion : public Component {
@@ -37,6 +39,7 @@ class DialogMotion : public Component {
  private:
   void enter();
   void leave();
+  Tween& travel(float to, float duration);
   void showProgress(float progress);
 
   Vec3 restPosition_{0};

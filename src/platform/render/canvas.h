@@ -88,6 +88,9 @@ class Drawable : public Component {
   virtual void draw(Canvas& canvas) const = 0;
   /// The area covered, in the object's units; empty when that is not known.
   [[nodiscard]] virtual Rect bounds() const { return {}; }
+  /// True for ground and other shapes that put their own points through a perspective camera.
+  /// They are neither stood upright nor left out by their distance.
+  [[nodiscard]] virtual bool projectsItself() const { return false; }
 
   /// Adds to the object's sorting order for this component alone.
   int order = 0;

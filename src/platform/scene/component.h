@@ -64,11 +64,11 @@ class Component : public Tracked {
 
  private:
   friend class Object;
+  friend class Pools;
   friend class Scheduler;
   friend class World;
 
   void refreshLive();
-  void stopRoutines();
 
   Object* object_ = nullptr;
   std::vector<std::shared_ptr<Task>> tasks_;

@@ -12,15 +12,16 @@
 
 namespace quillby {
 
+class Animator;
 class BoxCollider;
+class ClipArea;
 class Drawable;
 
 /// Which camera sees an object. An object at the top of the scene is in `World` unless it says
 /// otherwise; the rest follow their parents.
 enum class Layer { Inherit, Backdrop, World, Interface, Overlay };
 
-/// What an animator adds to an object's own transform. It changes where the object is drawn and
-/// hit, never its `position()`.
+/// What is added to an object's own transform when it is drawn. It never changes its `position()`.
 struct Pose {
   Vec2 offset{0};
   Vec2 scale{1};
@@ -49,9 +50,12 @@ class Object : public Tracked {
   /// Adds to the parent's sorting order.
   int sortingOrder = 0;
   Layer layer = Layer::Inherit;
-  /// The rest value of `pose.visible`, for the parts that only some clips show.
-  bool shownAtRest = true;
+  /// Bumps and shakes, which are only seen.
   Pose pose;
+  /// Set by an animator; it also moves the place where the object is hit.
+  Pose clipPose;
+  /// False for the parts that only some clips show.
+  bool shownAtRest = true;
 
   // Transform.
   [[nodiscard]] Vec3 position() const;
@@ -63,6 +67,9 @@ class Object : public Tracked {
   Object& place(Vec2 local);
   Object& setScale(float scale);
   [[nodiscard]] Layer effectiveLayer() const;
+
+  /// The mapping from the object's units to its parent's, poses included.
+  [[nodiscard]] Affine drawnTransform() const;
 
   // Hierarchy.
   Object& addChild(std::string childName, Vec2 at = {0, 0});
@@ -182,6 +189,8 @@ class Object : public Tracked {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Drawable*> drawables_;
   BoxCollider* collider_ = nullptr;
+  Animator* animator_ = nullptr;
+  ClipArea* clipArea_ = nullptr;
   Template source_;
   int poolShelf_ = -1;
   bool activeSelf_ = true;

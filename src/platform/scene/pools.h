@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +37,7 @@ class Pools {
   static void restart(Object& object);
   void takeBack(std::unique_ptr<Object> object);
 
-  std::vector<Shelf> shelves_;
+  std::deque<Shelf> shelves_;
 };
 
 }  // namespace quillby

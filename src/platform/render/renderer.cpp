@@ -1,0 +1,227 @@
+#include "platform/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <map>
+#include <span>
+
+#include "platform/core/log.h"
+#include "platform/device/screen.h"
+#include "platform/render/canvas.h"
+#include "platform/render/glyphs.h"
+#include "platform/render/surface.h"
+
+namespace quillby {
+namespace {
+
+/// A texture that has not been drawn for this many frames is let go.
+constexpr int kFramesKept = 150;
+/// Up to this density the software renderer uses the half-size pages, which it need not shrink.
+constexpr float kHalfSizeDensity = 1.1f;
+
+using Quad = std::span<const Vertex, 4>;
+
+struct Texture {
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> handle{nullptr, &SDL_DestroyTexture};
+  /// Held so that its address is not given to another image.
+  std::shared_ptr<const Image> image;
+  glm::ivec2 size{0};
+  int lastUsed = 0;
+};
+
+bool isPlainRectangle(Quad quad) {
+  return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
+         quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x &&
+         quad[0].position.x < quad[1].position.x && quad[3].position.y < quad[0].position.y &&
+         quad[0].color == quad[1].color && quad[0].color == quad[2].color &&
+         quad[0].color == quad[3].color;
+}
+
+/// Rounds the edges rather than the size, so that neighbours still meet.
+SDL_Rect wholePixels(Vec2 topLeft, Vec2 bottomRight) {
+  const glm::ivec2 from = glm::round(topLeft);
+  const glm::ivec2 to = glm::round(bottomRight);
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+}  // namespace
+
+struct Renderer::State {
+  Surface memory;
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> owned{nullptr,
+                                                                      &SDL_DestroyRenderer};
+  SDL_Renderer* target = nullptr;
+  bool software = true;
+  bool halfSize = false;
+  Glyphs glyphs;
+  Canvas canvas{glyphs};
+  std::map<std::pair<int, const Image*>, Texture> textures;
+  std::vector<int> indices;
+  int frame = 0;
+
+  void fitMemory() {
+    const glm::ivec2 size = screen::size();
+    if (memory && memory->w == size.x && memory->h == size.y) {
+      return;
+    }
+    textures.clear();
+    owned.reset();
+    memory.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888));
+    owned.reset(SDL_CreateSoftwareRenderer(memory.get()));
+    target = owned.get();
+  }
+
+  void upload(Texture& texture, const Surface& pixels) const {
+    if (!pixels) {
+      return;
+    }
+    texture.size = {pixels->w, pixels->h};
+    // The software renderer is fastest with the window's own order of channels.
+    texture.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+    SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+    uploadRows(texture, *pixels, 0, pixels->h);
+  }
+
+  static void uploadRows(const Texture& texture, const SDL_Surface& from, int first, int end) {
+    constexpr int kRowsAtOnce = 64;
+    std::vector<std::uint32_t> converted(static_cast<std::size_t>(from.w) * kRowsAtOnce);
+    for (int y = first; y < end; y += kRowsAtOnce) {
+      const SDL_Rect rows{0, y, from.w, std::min(kRowsAtOnce, end - y)};
+      SDL_ConvertPixels(rows.w, rows.h, from.format->format,
+                        static_cast<const char*>(from.pixels) + std::ptrdiff_t{y} * from.pitch,
+                        from.pitch, SDL_PIXELFORMAT_ARGB8888, converted.data(), from.w * 4);
+      SDL_UpdateTexture(texture.handle.get(), &rows, converted.data(), from.w * 4);
+    }
+  }
+
+  Texture& textureFor(const TextureKey& key) {
+    const auto [entry, isNew] = textures.try_emplace({key.page, key.image.get()});
+    Texture& texture = entry->second;
+    texture.lastUsed = frame;
+    if (key.page == TextureKey::kGlyphs) {
+      const auto rows = glyphs.takeChangedRows();
+      if (texture.size.x != glyphs.sheet().width) {
+        upload(texture, surfaceOf(glyphs.sheet()));
+      } else if (rows) {
+        uploadRows(texture, *surfaceOf(glyphs.sheet()), rows->first, rows->second);
+      }
+    } else if (isNew && key.image) {
+      texture.image = key.image;
+      upload(texture, surfaceOf(*key.image));
+    } else if (isNew && key.page >= 0) {
+      upload(texture, loadPage(key.page, halfSize));
+    }
+    return texture;
+  }
+
+  void drawGeometry(SDL_Texture* texture, std::span<const Vertex> vertices) {
+    const int count = static_cast<int>(vertices.size());
+    for (int first = static_cast<int>(indices.size()) / 6 * 4; first < count; first += 4) {
+      indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    SDL_RenderGeometryRaw(target, texture, &vertices[0].position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&vertices[0].color), sizeof(Vertex),
+                          &vertices[0].uv.x, sizeof(Vertex), count, indices.data(), count / 4 * 6,
+                          sizeof(int));
+  }
+
+  // In software a rectangle is copied several times faster than two triangles, and is filtered.
+  void drawInSoftware(const Texture& texture, Quad quad) {
+    SDL_Texture* handle = texture.handle.get();
+    if (handle == nullptr || !isPlainRectangle(quad)) {
+      drawGeometry(handle, quad);
+      return;
+    }
+    SDL_Rect from = wholePixels(quad[3].uv * Vec2(texture.size), quad[1].uv * Vec2(texture.size));
+    from.w = std::max(from.w, 1);
+    from.h = std::max(from.h, 1);
+    SDL_Rect to = wholePixels(quad[3].position, quad[1].position);
+    const auto [red, green, blue, alpha] = quad[0].color;
+    SDL_SetTextureColorMod(handle, red, green, blue);
+    SDL_SetTextureAlphaMod(handle, alpha);
+    SDL_RenderCopy(target, handle, &from, &to);
+    SDL_SetTextureColorMod(handle, 255, 255, 255);
+    SDL_SetTextureAlphaMod(handle, 255);
+  }
+
+  void draw(const Batch& batch) {
+    const Texture& texture = textureFor(batch.texture);
+    const SDL_BlendMode blend = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(target, blend);
+    if (texture.handle) {
+      SDL_SetTextureBlendMode(texture.handle.get(), blend);
+    }
+    const float height = screen::size().y;
+    const SDL_Rect clip = wholePixels({batch.clip.min.x, height - batch.clip.max.y},
+                                      {batch.clip.max.x, height - batch.clip.min.y});
+    SDL_RenderSetClipRect(target, &clip);
+    if (!software) {
+      drawGeometry(texture.handle.get(), batch.vertices);
+      return;
+    }
+    for (std::size_t first = 0; first < batch.vertices.size(); first += 4) {
+      drawInSoftware(texture, Quad(&batch.vertices[first], 4));
+    }
+  }
+};
+
+Renderer::Renderer() : state_(std::make_unique<State>()) {
+  state_->fitMemory();
+}
+
+Renderer::Renderer(SDL_Renderer* target) : state_(std::make_unique<State>()) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(target, &info);
+  state_->target = target;
+  state_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Renderer::~Renderer() = default;
+
+int Renderer::prepare() {
+  state_->canvas.drawScene();
+  if (state_->glyphs.makeRoom()) {
+    state_->canvas.drawScene();
+  }
+  return static_cast<int>(state_->canvas.batches().size());
+}
+
+void Renderer::submit() {
+  State& state = *state_;
+  if (state.memory) {
+    state.fitMemory();
+  }
+  const bool halfSize = state.software && screen::density() <= kHalfSizeDensity;
+  if (std::exchange(state.halfSize, halfSize) != halfSize) {
+    state.textures.clear();
+  }
+  ++state.frame;
+  SDL_RenderSetClipRect(state.target, nullptr);
+  SDL_SetRenderDrawColor(state.target, 0, 0, 0, 255);
+  SDL_RenderClear(state.target);
+  for (const Batch& batch : state.canvas.batches()) {
+    state.draw(batch);
+  }
+  SDL_RenderFlush(state.target);
+  std::erase_if(state.textures, [&](const auto& entry) {
+    return state.frame - entry.second.lastUsed > kFramesKept;
+  });
+}
+
+Image Renderer::capture() {
+  prepare();
+  submit();
+  const glm::ivec2 size = screen::size();
+  Image image{size.x, size.y, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
+  SDL_RenderReadPixels(state_->target, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                       size.x * 4);
+  return image;
+}
+
+bool savePng(const Image& image, const std::filesystem::path& file) {
+  return IMG_SavePNG(surfaceOf(image).get(), file.c_str()) == 0;
+}
+
+}  // namespace quillby
