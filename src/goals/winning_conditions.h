@@ -1,0 +1,265 @@
+#pragma once
+
+#include <memory>
+
+#include "data/level/goal_kind.h"
+#include "data/level/level_goals.h"
+#include "data/level/type_numbers.h"
+#include "goals/lose_reason.h"
+#include "platform/platform.h"
+
+namespace quillby {
+
+class Board;
+class BoardLayout;
+class BoardPanel;
+class GameManager;
+class GamePiece;
+class GameUIManager;
+class PanelInfo;
+
+/// The referee of a level. It holds the level's goals and the counters that pieces and panels
+/// lower, decides when the level ends and whether it was won, plays the ending, and runs what moves
+/// on the board by itself after each turn: belts, grassland, slates, vines and monsters.
+class WinningConditions : public Component, public LevelGoals {
+ public:
+  using Pieces = std::vector<std::shared_ptr<GamePiece>>;
+  using Stacks = std::vector<BoardPanel*>;
+
+  WinningConditions();
+  ~WinningConditions() override;
+
+  // Starting a level.
+
+  /// Must come after the driver's own start, which builds the board.
+  void onStart() override;
+  /// Starts play, or takes it up again after a continue. It also makes sure that the timer and the
+  /// end checks are running, each only once.
+  void startThisGame();
+  /// Enrols the goal colours with the driver and lists them under `placeholderPanel`.
+  void setUpTypes();
+  void setIsGameOver(bool over) { isGameOver = over; }
+  [[nodiscard]] bool isCollectedAll() const { return collectedAll; }
+
+  Ref<GameManager> gm;
+  Ref<GameUIManager> gum;
+  Ref<BoardLayout> bl;
+
+  /// Plain read-outs, each optional.
+  Ref<Label> timeLabel;
+  Ref<Label> timeText;
+  Ref<Label> movesLabel;
+  Ref<Label> movesText;
+  Ref<Label> treasureLabel;
+  Ref<Label> treasureText;
+  Ref<Object> placeholderPanel;
+  Template textHolder;
+  std::array<Ref<Label>, colour_slot::kListLength> desc;
+
+  // The state of the goals.
+
+  Routine updateStatus();
+  /// Shows every target row's remaining count.
+  void UpdateUICountLabel();
+  /// What is still needed of a goal; it may be below 0.
+  [[nodiscard]] int remaining(GoalKind kind, int subtype) const;
+
+  /// Seconds between status refreshes, and between end checks.
+  float checkSpeed = 1;
+
+  bool collectedAll = false;
+  bool randomMonsterCollect = false;
+  bool treasureCollect = false;
+  bool shadesCollect = false;
+  bool isBossDead = false;
+  bool upMonsterCollectAll = false;
+  bool isLollipopCollect = false;
+  bool isChristmastreeCollect = false;
+  bool isColorJellyCollect = false;
+  bool isSpecialHVCollect = false;
+  bool isSpecialBoomCollect = false;
+  bool isSpecialRainbowCollect = false;
+  bool isSilverCoinCollect = false;
+  bool isChocolateCollect = false;
+
+  float totalbearlife = 0;
+  bool initBearlife = true;
+
+  /// The shades that are not counted yet.
+  Stacks shadeList;
+  Stacks ColorJellyList;
+  Pieces treasureList;
+  Pieces upMonsterList;
+
+  // Ending a level.
+
+  /// The end checks. `startThisGame` runs them again after a continue.
+  Routine routineCheck();
+  Routine timer();
+  void checkTime();
+  void checkMoves();
+  void checkScore();
+  void checkShaded();
+  void checkNumsOfType();
+  void checkTreasures();
+  void checkChristmasTree();
+  void checkUpMonster();
+  void checkBoss();
+  void checkColorJelly();
+  void checkMultiCollectGame();
+  /// A countdown bomb has gone off.
+  void CountDownBoomTriger();
+  [[nodiscard]] bool isPlayerWon() const;
+  void validateWinLose();
+  /// Closes the level for good and shows the result.
+  void noBuyMoves();
+
+  /// The seconds played.
+  float timeKeeper = 0;
+  /// The ending has begun and no continue has reopened the level.
+  bool isGameOver = false;
+  /// The level ended on its last move or on its score, so no specials go off and no coins drop.
+  bool GameOverWithOutSpecial = false;
+  LoseReason noMoreType = LoseReason::NoMoves;
+
+  // The ending, with its bonus.
+
+  Routine gameOver();
+  /// Each trades some of what is left for a line piece; false when nothing is left.
+  bool convertTime();
+  bool convertMoves();
+  void randomSpecialABoard();
+  /// A random cell with an ordinary piece, failing that with any that is not special; else null.
+  Board* getRandomBoard();
+  void popEffectToPiece(const Board& cell);
+  bool hasRemainingSpecials();
+  void popASpecialPiece();
+  /// A pet's gift of a line piece, a bomb or a rainbow, on the cell left in `selected_temp`.
+  void PetrandomSpecialABoard();
+  void PetrandomSpecialABoard_Bomb();
+  void PetrandomSpecialABoard_Wipe();
+
+  bool specialTheLeftovers = true;
+  float secondsPerSpecial = 5;
+  int movesPerSpecial = 5;
+  bool popSpecialsBeforeEnd = true;
+  std::vector<Board*> specialLeftOvers;
+  std::shared_ptr<GamePiece> popPiece;
+  /// Null when the board had no room for the last gift.
+  Board* selected_temp = nullptr;
+  /// The spark that flies to a converted cell, and the place in the interface where it sets out.
+  Template popEffect;
+  Ref<Object> popEffectOrigin;
+
+  // What may drop in.
+
+  [[nodiscard]] bool canSpawnTreasure() const;
+  [[nodiscard]] bool canSpawnUpMonster() const;
+  [[nodiscard]] bool canSpawnCountdownBoom() const;
+  [[nodiscard]] bool canSpawnPopOff() const;
+  [[nodiscard]] bool canSpawCoin() const;
+  [[nodiscard]] bool canSpawSilverCoin() const;
+  /// The kind of the next treasure.
+  int TreasureTypeSpawn();
+  /// Marks the cells where treasures leave the board, and those that climbers must not reach.
+  void SetTeasureGoal();
+
+  int treasureSpawned = 0;
+  Template TeasureGoalMack;
+  Template upMonsterGoalMark;
+
+  // The boss.
+
+  void createBossPanel();
+  void showBloodBar();
+
+  Template BossSprite;
+  Template bloodbar;
+  Ref<Object> BossPanelobj;
+  Ref<Object> BossIdleStatus;
+  Ref<Object> BossSwim;
+  Ref<Object> BossDead;
+  Ref<Object> BloodBarobj;
+  Stacks bossPanelList;
+
+  // Belts.
+
+  void CreateConveyBoard();
+  /// Waits for the board to rest, then shifts every belt by one cell.
+  Routine ConveyorPanelMove();
+  [[nodiscard]] bool canConveyPanel(int x, int y) const;
+  [[nodiscard]] int canConveyLeftBoardX(int x, int y) const;
+  [[nodiscard]] int canConveyRightBoardX(int x, int y) const;
+
+  bool isConveying = false;
+
+  // Chocolate.
+
+  /// Whether something may grow or step onto the cell: plain ground under an ordinary piece.
+  [[nodiscard]] bool canSpawPanel(int x, int y) const;
+  /// A free cell beside one of these; (0, 0) when there is none.
+  [[nodiscard]] Cell CheckNewChocolateBoard(Stacks sources) const;
+  Routine SpawChocolate();
+
+  Stacks chocolatePanelList;
+  /// Chocolate was hit in this move, so none spreads.
+  bool isDestroyChoc = false;
+  Stacks octopusList;
+  /// The chocolate of each octopus, in the order of `octopusList`.
+  std::vector<Stacks> octopusChocoList;
+
+  // Pop pieces, flip slates and crystal balls.
+
+  Routine changePopStatus();
+  Routine FlipSlateStatus();
+  Routine FlipSlateFlip(Board* cell, bool toFront, std::size_t slate);
+  void InitFlipState();
+  Routine ChangeCrystalBall();
+
+  Pieces PopList;
+  Pieces CrystalBallList;
+  /// These four have one entry for each slate.
+  Stacks FlipSlatePanelList;
+  std::vector<Ref<Animator>> FlipSlatePanelAnim;
+  std::vector<int> FlipSlatePanelStatus;
+  std::vector<bool> FlipSlatePanelIsFront;
+
+  // Vines.
+
+  Routine FlowerGroupUp();
+
+  Stacks flowerpotList;
+  Stacks flowerList;
+  /// The vines cut since the last growth.
+  Stacks destroyFlower;
+
+  // Roaming monsters.
+
+  Routine RaomdMonsterMove();
+  Routine RandomMonsterMove0(Cell target, Board* source);
+
+  Stacks randomMosnsterList;
+  /// The turns that each monster still stands stunned, in the order of `randomMosnsterList`.
+  std::vector<int> randomMonsterMove;
+
+  // Caged monsters. Each is known by the durability of its branches.
+
+  void createSnowMonsterPanel();
+  void SnowMonsterApplaud(int id);
+  void SnowMonsterFreedom(int id);
+  Routine SnowMonsterRelease(int id);
+  void SnowMonsterClearAllBoard();
+
+  Template SnowMonsterSprite;
+  /// The branches that are still whole.
+  Stacks SnowPanelList;
+  std::vector<Ref<Object>> snowMonsterObjectList;
+  /// Each monster's broken branches.
+  std::vector<Stacks> snowNoActiveList;
+  /// How many branches each monster still needs broken.
+  std::vector<int> snowMonsterBlood;
+  /// The monsters that are free and wait for their turn to act.
+  std::vector<int> releaseMonsterNum;
+};
+
+}  // namespace quillby
