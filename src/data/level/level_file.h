@@ -19,6 +19,8 @@ class LevelFileError : public std::runtime_error {
 
 /// The size and the colours of a board.
 struct LevelInfo {
+  static constexpr int kLongestSide = 20;
+
   int boardWidth = 4;
   int boardHeight = 4;
   /// How many of the ordinary colours are in play.
@@ -89,6 +91,12 @@ struct LevelLayout {
   std::vector<int> subPanelLRAltArray;
   std::vector<int> spLRAltStrength;
 
+  /// Plain cells with nothing on them.
+  static LevelLayout blank(const LevelInfo& size);
+  /// The layers of a cell, whether it has one or several.
+  [[nodiscard]] MultiPanelArray layersAt(int index) const;
+  [[nodiscard]] bool hasPanel(int index, int type) const;
+
   bool operator==(const LevelLayout&) const = default;
 };
 
@@ -98,7 +106,7 @@ struct LevelFile {
   LevelLayout layout;
   LevelGoals goals;
   /// The ordinary piece's weight for each colour slot.
-  std::vector<int> normalWeights;
+  std::vector<int> normalWeights = std::vector<int>(colour_slot::kListLength);
 
   /// Reads and checks a level; `name` is for the error. All four throw `LevelFileError`.
   static LevelFile parse(std::string_view xml, std::string_view name);

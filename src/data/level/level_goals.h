@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "data/level/cell.h"
+#include "data/level/type_numbers.h"
 
 namespace quillby {
 
 /// A level's limits, goals and spawn settings. Most goals have a flag that turns them on, one that
 /// makes them needed for a win, one that ends the level when they are met, and a count of what is
-/// still needed, which play lowers. Chances are in percent.
+/// still needed, which play lowers. Chances are in percent. Lists by kind are never shorter than
+/// here.
 struct LevelGoals {
   bool startGameImmediately = true;
   /// The level ends as soon as every goal is met.
@@ -34,8 +36,8 @@ struct LevelGoals {
   bool isGetTypesGame = false;
   bool typesRequiredWin = true;
   bool typeEndsGame = false;
-  /// By colour slot. A checked level has an entry for each of the nine slots.
-  std::vector<int> numToGet = std::vector<int>(9);
+  /// By colour slot.
+  std::vector<int> numToGet = std::vector<int>(colour_slot::kListLength);
 
   /// The colour goal is shown as a bear, whose life is the pieces still needed.
   bool isAttackBearGame = false;
@@ -47,7 +49,7 @@ struct LevelGoals {
   bool treasureRequiredWin = true;
   bool treasureEndsGame = false;
   /// The treasures needed, by kind.
-  std::vector<int> spawnTreasuerType;
+  std::vector<int> spawnTreasuerType = std::vector<int>(kTreasureKinds);
   int numOfTreasures = 3;
   int maxOnScreen = 2;
   int chanceToSpawn = 10;
@@ -63,13 +65,13 @@ struct LevelGoals {
   bool upMonsterRequiredWin = true;
   bool upMonsterEndsGame = false;
   /// Which kinds of climbing monster may spawn.
-  std::vector<bool> numOfupMonster;
+  std::vector<bool> numOfupMonster = std::vector<bool>(colour_slot::kCount);
   int upMonsterMaxOnScreen = 2;
   int upMonsterChanceToSpawn = 10;
   /// The cells that a climbing monster must not reach.
   std::vector<Cell> upMonsterGoal;
   /// The climbing monsters needed, by kind.
-  std::vector<int> upMonsterCollected;
+  std::vector<int> upMonsterCollected = std::vector<int>(colour_slot::kCount);
 
   bool isHaveCountDownBoom = false;
   int countDownBoomSpawn = 10;

@@ -55,10 +55,29 @@ enum : int {
   kPortalBB,
   kCount
 };
+
+/// The durability that a new layer of the kind gets.
+constexpr int defaultStrength(int type) {
+  switch (type) {
+    case kBasic:
+    case kSnowMonster:
+      return 0;
+    case kChristmasTree:
+    case kRandomMonster:
+    case kBoss:
+      return 3;
+    default:
+      return 1;
+  }
+}
 }  // namespace panel_type
 
 namespace wall_type {
 enum : int { kBlank, kWall, kCount };
+
+constexpr int defaultStrength(int type) {
+  return type == kWall ? 1 : 0;
+}
 }  // namespace wall_type
 
 namespace colour_slot {
@@ -68,5 +87,7 @@ inline constexpr int kOrdinaryCount = kStrawberry;
 /// The length of a list that has an entry for each slot.
 inline constexpr int kListLength = 9;
 }  // namespace colour_slot
+
+inline constexpr int kTreasureKinds = 3;
 
 }  // namespace quillby
