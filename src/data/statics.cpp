@@ -4,6 +4,7 @@
 #include "data/pet_game_data.h"
 #include "data/store/records.h"
 #include "level_ui/tutorial/guide_data.h"
+#include "map/road/title_path.h"
 
 namespace quillby {
 
@@ -14,6 +15,7 @@ void resetStatics() {
   PetGameData::reset();
   PropertyData::reset();
   Guidedata::reset();
+  TitlePath::isMoved = false;
 }
 
 }  // namespace quillby

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace quillby {
+
+class AudioPlayer;
+
+/// The map's bottom bar: the badges that tell what can be claimed, and the way back to the menu.
+class DownPanelManager : public Component {
+ public:
+  /// The badges. The last two show their count on their child "bg/Label".
+  Ref<Object> LuckySpinLbl;
+  Ref<Object> SnowLbl;
+  Ref<Object> CookieLbl;
+  Ref<AudioPlayer> ap;
+
+  void onStart() override;
+  void setLuckySpinLblText();
+  void setSnowLblText();
+  void setCookieLblText();
+  void backLoadingScene();
+
+ private:
+  Routine loadBackScene();
+};
+
+}  // namespace quillby

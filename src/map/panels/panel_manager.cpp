@@ -1,0 +1,126 @@
+#include "map/panels/panel_manager.h"
+
+#include "data/audio_player.h"
+#include "data/game_data_manager.h"
+#include "map/panels/panel_play.h"
+
+namespace quillby {
+namespace {
+
+/// The rate prompt comes before every level whose number is a multiple of this.
+constexpr int kRateEveryLevels = 5;
+constexpr float kReopenSeconds = 1;
+
+}  // namespace
+
+void PanelManager::onStart() {
+  const GameDataManager& game = *GameDataManager::Instance;
+  GameData::isPanelOpen = false;
+  if (game.getCurrentLevelNum() % kRateEveryLevels == 0 && !game.GetRateStatus()) {
+    OpenRatePanel();
+  }
+  topSnowNumber->setNumber(store::getInt("SnowTotalNumber"));
+
+  const int level = game.getLevelNumber();
+  if (!Commondata::isGotoPlayPanel || level < 1 || level > Commondata::GameTotalLevelNumber) {
+    return;
+  }
+  if (Commondata::HeartNumber > 0) {
+    start(RestartGameLoadedLevel(), "RestartGameLoadedLevel");
+  } else {
+    OpenHeartPanel();
+  }
+}
+
+Routine PanelManager::RestartGameLoadedLevel() {
+  co_await seconds(kReopenSeconds);
+  // The request is gone if the player has opened the panel in the meantime.
+  if (Commondata::isGotoPlayPanel) {
+    PanelPlay& play = PanelPlay::find();
+    play.setPanelLevelNum();
+    play.PlayMoveIn();
+  }
+}
+
+void PanelManager::onUpdate() {
+  if (!Input::takeBack()) {
+    return;
+  }
+  // Not every panel raises the flag, and closing the upper of two lowers it.
+  if (!GameData::isPanelOpen && !isAnyPanelShown()) {
+    backLoadingScene();
+    return;
+  }
+  for (const auto& each : panel) {
+    each->hide();
+  }
+  GameData::isPanelOpen = false;
+}
+
+bool PanelManager::isAnyPanelShown() const {
+  return std::ranges::any_of(panel, [](const auto& each) { return each->isActive(); });
+}
+
+void PanelManager::backLoadingScene() {
+  GameData::show_room = true;
+  GameData::isPanelOpen = false;
+  scenes::load("LoadScene");
+}
+
+void PanelManager::OpenRatePanel() {
+  const bool open = !ratePanel->activeSelf();
+  GameData::isPanelOpen = open;
+  (open ? audioPlayer->panel_up : audioPlayer->button_click).play_withoutGM(audioPlayer);
+  ratePanel->setActive(open);
+}
+
+void PanelManager::StartRate() {
+  GameDataManager::Instance->SetisRated();
+}
+
+void PanelManager::OpenHeartPanel() {
+  if (Commondata::HeartNumber < ConfigData::maxLife) {
+    GameData::isPanelOpen = true;
+    heartPanel->show();
+    shieldLayer->show();
+  }
+}
+
+void PanelManager::CloseHeartPanel() {
+  shieldLayer->hide();
+  heartPanel->hide();
+  GameData::isPanelOpen = false;
+}
+
+void PanelManager::OpenShopPanel() {
+  GameData::isPanelOpen = true;
+  shopPanel->show();
+}
+
+void PanelManager::openPanelShow() {
+  playButtonClickEffect();
+  GameData::isPanelOpen = true;
+  panelShow->show();
+}
+
+void PanelManager::closePanelShow() {
+  playButtonClickEffect();
+  GameData::isPanelOpen = false;
+  panelShow->hide();
+}
+
+void PanelManager::showGoogleFriendPanel() {
+  GoogleFriendsPanel->show();
+  GoogleServicePanel->hide();
+}
+
+void PanelManager::closeGoogleFriendsPanel() {
+  GameData::isPanelOpen = false;
+  GoogleFriendsPanel->hide();
+}
+
+void PanelManager::playButtonClickEffect() {
+  audioPlayer->button_click.play_withoutGM(audioPlayer);
+}
+
+}  // namespace quillby
