@@ -1,5 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -74,9 +76,33 @@ class MixerAudio : public AudioDevice {
   bool suspended_ = false;
 };
 
+/// Discards standard error while it lives, unless the log is verbose. The system's sound libraries
+/// print a page of complaints when they find no device.
+class Hush {
+ public:
+  Hush() {
+    if (const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC); sink >= 0) {
+      if (saved_ >= 0 && !logging::isVerbose()) {
+        dup2(sink, STDERR_FILENO);
+      }
+      close(sink);
+    }
+  }
+  Hush(const Hush&) = delete;
+  Hush& operator=(const Hush&) = delete;
+  ~Hush() {
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_ = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 std::shared_ptr<AudioDevice> openAudioDevice() {
+  const Hush hush;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
     return std::make_shared<MixerAudio>();

@@ -40,6 +40,11 @@ class Window {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      // Without a desktop SDL falls back on a window that nobody can see.
+      if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") &&
+          SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        throw std::runtime_error("cannot open a window: there is no display");
+      }
       const glm::ivec2 size = firstSize();
       window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      size.x, size.y,

@@ -19,6 +19,8 @@ namespace {
 constexpr int kFramesKept = 150;
 /// Up to this density the software renderer uses the half-size pages, which it need not shrink.
 constexpr float kHalfSizeDensity = 1.1f;
+constexpr float kLongestSoftwareEdge = 256;
+constexpr float kMostCuts = 32;
 
 using Quad = std::span<const Vertex, 4>;
 
@@ -36,6 +38,36 @@ bool isPlainRectangle(Quad quad) {
          quad[0].position.x < quad[1].position.x && quad[3].position.y < quad[0].position.y &&
          quad[0].color == quad[1].color && quad[0].color == quad[2].color &&
          quad[0].color == quad[3].color;
+}
+
+Vertex blend(const Vertex& from, const Vertex& to, float share) {
+  Vertex vertex{glm::mix(from.position, to.position, share), {}, glm::mix(from.uv, to.uv, share)};
+  for (std::size_t channel = 0; channel < vertex.color.size(); ++channel) {
+    vertex.color[channel] = std::lround(std::lerp(from.color[channel], to.color[channel], share));
+  }
+  return vertex;
+}
+
+/// SDL's software renderer multiplies a triangle's area by its texel positions in 32 bits, so a
+/// large one shows other parts of its page. This cuts a quad into pieces that are safe.
+std::vector<Vertex> inSmallPieces(Quad quad) {
+  const auto cuts = [&](int a, int b, int c, int d) {
+    const float length = std::max(glm::distance(quad[a].position, quad[b].position),
+                                  glm::distance(quad[c].position, quad[d].position));
+    return 1 + static_cast<int>(std::min(kMostCuts, length / kLongestSoftwareEdge));
+  };
+  const glm::ivec2 pieces{cuts(0, 1, 3, 2), cuts(0, 3, 1, 2)};
+  const auto at = [&](int x, int y) {
+    const Vec2 share = Vec2(x, y) / Vec2(pieces);
+    return blend(blend(quad[0], quad[1], share.x), blend(quad[3], quad[2], share.x), share.y);
+  };
+  std::vector<Vertex> vertices;
+  for (int y = 0; y < pieces.y; ++y) {
+    for (int x = 0; x < pieces.x; ++x) {
+      vertices.insert(vertices.end(), {at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)});
+    }
+  }
+  return vertices;
 }
 
 /// Rounds the edges rather than the size, so that neighbours still meet.
@@ -130,7 +162,11 @@ struct Renderer::State {
   // In software a rectangle is copied several times faster than two triangles, and is filtered.
   void drawInSoftware(const Texture& texture, Quad quad) {
     SDL_Texture* handle = texture.handle.get();
-    if (handle == nullptr || !isPlainRectangle(quad)) {
+    if (!isPlainRectangle(quad)) {
+      drawGeometry(handle, inSmallPieces(quad));
+      return;
+    }
+    if (handle == nullptr) {
       drawGeometry(handle, quad);
       return;
     }

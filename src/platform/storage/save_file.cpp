@@ -98,7 +98,7 @@ void SaveFile::load() {
     return;
   }
   if (!isDamage(result)) {
-    // A full or read-only disk has no room for the journal's index, but the file can be read.
+    // A read-only disk has no room for a journal, but the file can be read.
     result = readAll(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
   }
   if (result != SQLITE_DONE) {
@@ -117,6 +117,9 @@ int SaveFile::readAll(const std::string& address, int flags) {
   if (result != SQLITE_OK) {
     return result;
   }
+  // This keeps the journal's index in memory, so a killed game's journal is read on a full disk
+  // too.
+  execute(opened, "PRAGMA locking_mode=EXCLUSIVE");
   // A game killed during its very first save leaves a sound file that has no table yet.
   const Statement tables = prepare(opened, "SELECT name FROM sqlite_master");
   if (!tables || sqlite3_step(tables.get()) != SQLITE_ROW) {

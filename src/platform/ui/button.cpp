@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 
+#include "platform/motion/dialog_motion.h"
 #include "platform/motion/tween.h"
 
 namespace quillby {
@@ -8,6 +9,13 @@ namespace {
 constexpr float kPressSeconds = 0.06f;
 constexpr float kReleaseSeconds = 0.2f;
 constexpr Color kDimmed = rgb(0xa8a8a8);
+
+/// A panel on its way out has had its answer: a double click must not buy twice.
+bool isLeaving(const Object& object) {
+  const auto* motion = object.get<DialogMotion>();
+  return (motion != nullptr && !motion->isIn()) ||
+         (object.parent() != nullptr && isLeaving(*object.parent()));
+}
 
 }  // namespace
 
@@ -65,7 +73,7 @@ void Button::onPointerUp() {
 }
 
 void Button::onPointerClick() {
-  if (interactable_) {
+  if (interactable_ && !isLeaving(object())) {
     clicked.raise();
   }
 }

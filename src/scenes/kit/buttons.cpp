@@ -26,7 +26,7 @@ constexpr float kIconSize = 0.6f;
 constexpr float kEndMargin = 0.3f;
 constexpr float kGap = 0.09f;
 // The mean width of a letter, as a share of the text's size.
-constexpr float kLetterWidth = 0.64f;
+constexpr float kLetterWidth = 0.6f;
 
 const HueLook& lookOf(Hue hue) {
   return kHues.at(static_cast<std::size_t>(hue));

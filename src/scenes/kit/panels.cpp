@@ -46,10 +46,10 @@ Ref<Object> dialog(Object& parent, std::string name, const DialogOptions& option
     ribbon(object, "ribbon", options.title,
            {.picture = options.ribbon,
             .width = std::min(options.width + 2 * kRibbonOverhang, 460.f),
-            .at = {0, corner.y - 4}});
+            .at = {0, corner.y - 2}});
   }
   if (options.close) {
-    const Vec2 inset = options.title.empty() ? Vec2(18, 18) : Vec2(10, 8);
+    const Vec2 inset = options.title.empty() ? Vec2(18, 18) : Vec2(2, -12);
     const auto close =
         pictureButton(object, "close", "button_close", Vec2(kCloseSize), corner - inset);
     // Above the contents, which are added later.

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the programs as a user would, from another folder, and checks what they say and return.
+#
+# usage: command_line.sh BIN_DIR
+set -euo pipefail
+bin=$1
+scratch=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill "$game"; rm -rf "$scratch"' EXIT
+cd "$scratch"
+export XDG_DATA_HOME=$scratch/xdg SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# refuses STATUS WORD PROGRAM ARGUMENT...: it must end with STATUS and one line that holds WORD.
+refuses() {
+  local wanted=$1 word=$2 program=$3 status=0 said
+  shift 3
+  said=$("$bin/$program" "$@" 2>&1) || status=$?
+  [[ $status == "$wanted" && $said == *"$word"* && $said != *$'\n'* ]] ||
+    fail "$program $* ended with $status and said: $said"
+}
+
+echo '{"gravity": "sideways"}' >gravity.json
+echo '{"firstScene": "attic"}' >scene.json
+printf 'start map\nexpect scene attic\n' >wrong.play
+refuses 2 --colour quillby --colour
+refuses 2 --seed quillby --seed many
+refuses 2 gravity quillby --settings gravity.json
+refuses 2 firstScene quillby --settings scene.json
+refuses 2 absent.json quillby --settings absent.json
+refuses 2 gravity playtest script wrong.play --settings gravity.json
+refuses 2 absent.play playtest script absent.play
+refuses 1 wrong.play:2 playtest script wrong.play
+[[ $("$bin/quillby" --help) == *--data-dir* ]] || fail "quillby --help lists no options"
+[[ $("$bin/playtest" --help) == *screenshot* ]] || fail "playtest --help lists no steps"
+
+# Without a sound device the game runs, keeps a second one out of its folder, and ends cleanly.
+"$bin/quillby" &
+game=$!
+until grep -q "FLOCK .* $game " /proc/locks; do
+  kill -0 "$game" || fail "the game did not start"
+  sleep 0.1
+done
+refuses 1 "$scratch/xdg/quillby" quillby
+# SIGTERM is a request to close once the game has a handler for it, which its window brings.
+until (($(awk '/^SigCgt/ { print "0x" $2 }' "/proc/$game/status") >> 14 & 1)); do
+  sleep 0.1
+done
+kill -TERM "$game"
+wait "$game" || fail "the game ended with $?"
+game=

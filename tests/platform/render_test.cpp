@@ -1,0 +1,124 @@
+#include "platform/render/renderer.h"
+#include "platform/stage.h"
+
+namespace quillby {
+namespace {
+
+constexpr std::uint32_t kRed = 0xff0000;
+constexpr std::uint32_t kBlue = 0x0000ff;
+constexpr std::uint32_t kWhite = 0xffffff;
+
+class Drawing : public Stage {
+ protected:
+  Drawing() { ui.addChild("paper").add<Veil>(rgb(kWhite)).order = -10; }
+
+  static Sprite& square(Object& parent, std::uint32_t color, Vec2 at = {0, 0}) {
+    auto& sprite = parent.addChild("square", at).add<Sprite>("white", Vec2(100));
+    sprite.color = rgb(color);
+    return sprite;
+  }
+
+  /// The colour drawn at a point, in pixels from the middle of the screen with y up.
+  std::uint32_t colorAt(int x, int y) {
+    const Image image = renderer.capture();
+    const auto* pixel =
+        &image.pixels.at(4 * ((image.height / 2 - y) * image.width + image.width / 2 + x));
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+  }
+
+  Object& ui = newInterface();
+  Renderer renderer;
+};
+
+TEST_F(Drawing, GoesBySortingOrderThenDepthThenHierarchy) {
+  Object& red = square(ui, kRed).object();
+  Object& blue = square(ui, kBlue).object();
+  EXPECT_EQ(colorAt(0, 0), kBlue);
+  blue.localPosition.z = 1;
+  EXPECT_EQ(colorAt(0, 0), kRed);
+  blue.sortingOrder = 1;
+  EXPECT_EQ(colorAt(0, 0), kBlue);
+  blue.hide();
+  red.place({0, 200});
+  EXPECT_EQ(colorAt(0, 0), kWhite);
+  EXPECT_EQ(colorAt(0, 200), kRed);
+}
+
+TEST_F(Drawing, ClipsAndFillsCutAPicture) {
+  Object& window = ui.addChild("window", {0, 200});
+  window.add<ClipArea>(Vec2(40));
+  square(window, kRed);
+  square(ui, kBlue).fillAmount = 0.25f;
+  EXPECT_EQ(colorAt(0, 215), kRed);
+  EXPECT_EQ(colorAt(0, 225), kWhite);
+  EXPECT_EQ(colorAt(-30, 0), kBlue);
+  EXPECT_EQ(colorAt(-20, 0), kWhite);
+}
+
+TEST_F(Drawing, ALargeTurnedPictureShowsOnlyItself) {
+  Sprite& huge = square(ui, kRed);
+  huge.set("panel");
+  huge.size.reset();
+  huge.object().setScale(30).rotation = 20;
+  const Image image = renderer.capture();
+  int strays = 0;
+  for (std::size_t pixel = 0; pixel < image.pixels.size(); pixel += 4) {
+    strays += image.pixels[pixel] < 230 || image.pixels[pixel + 2] > 0 ? 1 : 0;
+  }
+  EXPECT_EQ(strays, 0) << "the middle of a panel is evenly light";
+}
+
+TEST_F(Drawing, BatchesAlternatingPicturesAndWordsWithoutChangingWhatIsOnTop) {
+  for (int row = -3; row <= 3; ++row) {
+    for (int column = -1; column <= 1; ++column) {
+      Object& cell = square(ui, kRed, Vec2(column * 160, row * 115)).object();
+      cell.addChild("word").add<Label>("I", TextStyle{.size = 60, .color = rgb(kBlue)});
+    }
+  }
+  EXPECT_LE(renderer.prepare(), 5);
+  EXPECT_EQ(colorAt(0, 0), kBlue);
+  square(ui, kRed);
+  EXPECT_EQ(colorAt(0, 0), kRed);
+  EXPECT_EQ(colorAt(160, 0), kBlue);
+}
+
+TEST_F(Drawing, LongTextStaysInsideItsBox) {
+  ui.add<Label>("A long sentence that has to be broken into lines and then shrunk as well",
+                TextStyle{.size = 40, .color = rgb(kBlue), .wrapWidth = 200, .fit = {200, 80}});
+  const Image image = renderer.capture();
+  Rect inked{Vec2(1e6f), Vec2(-1e6f)};
+  for (int index = 0; index < image.width * image.height; ++index) {
+    if (image.pixels[4 * index] < 128) {
+      const Vec2 point = Vec2(index % image.width, index / image.width) - screen::size() / 2.f;
+      inked = {glm::min(inked.min, point), glm::max(inked.max, point)};
+    }
+  }
+  EXPECT_EQ(inked.within(Rect::around({0, 0}, {204, 84})), inked);
+  EXPECT_GT(inked.size().y, 40);
+}
+
+TEST_F(Drawing, LeavesTheRandomNumbersAlone) {
+  ui.add<ParticleSystem>(std::vector{Emitter{.sprites = {"white"}, .count = 20, .speed = {0, 90}}});
+  step(3);
+  Random game = Random::game();
+  Random looks = Random::looks();
+  EXPECT_EQ(renderer.capture().pixels, renderer.capture().pixels);
+  EXPECT_EQ(game.next(), Random::game().next());
+  EXPECT_EQ(looks.next(), Random::looks().next());
+}
+
+TEST_F(Drawing, ARayThroughABentPointLeadsBackToIt) {
+  auto& camera = scenes::create("eye").add<Camera>(Layer::World, 1);
+  camera.object().localPosition = {5, 80, 400};
+  camera.perspective = true;
+  camera.pitch = 25;
+  camera.bendOffset = {3, -6, 0};
+  const Vec3 point{-20, 0, 640};
+  const Camera::Projection seen = camera.project(point);
+  const Ray ray = camera.screenRay(seen.screen);
+  const Vec3 found = camera.unbend(ray.at(seen.depth / camera.toView(ray.at(1)).z));
+  EXPECT_LT(glm::distance(found, point), 0.1);
+}
+
+}  // namespace
+}  // namespace quillby
