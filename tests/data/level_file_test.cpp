@@ -1,0 +1,182 @@
+#include "data/level/level_map_manager.h"
+#include "data/sample_level.h"
+#include "data/settings.h"
+#include "goals/authoring/sketch.h"
+#include "platform/storage/xml.h"
+#include "playtest/driver/temp_folder.h"
+
+namespace quillby {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// The shortest form that a file may have, written by hand.
+const std::string kOldFile =
+    "\xEF\xBB\xBF"
+    R"(<?xml version="1.0" encoding="utf-8"?>
+<Level><infor LevelNumber="x" Width="2" Height="1" NumOfActiveType="3" IsRandomtype=" TRUE ">
+  <typeWeight><a>1</a><b>+2</b><c>3</c></typeWeight></infor>
+<LevelMap><a>4,5,6</a><a>0,2</a><a>0,5</a><a>3,0</a><a>0,2</a><a>2|1 5|3,0</a><a>False,10 20</a>
+</LevelMap><LevelTarget>
+<startGameImmediately>false</startGameImmediately><isMultiCollectGame>True</isMultiCollectGame>
+<isTimerGame>True</isTimerGame><TimeGiven>0.5</TimeGiven>
+<isMaxMovesGame>False</isMaxMovesGame><allowedMoves>7</allowedMoves>
+<isScoreGame>False</isScoreGame><isClearShadedGame>False</isClearShadedGame>
+<isGetTypesGame>True</isGetTypesGame><typesRequiredWin>True</typesRequiredWin>
+<typeEndsGame>True</typeEndsGame><numToGet><Element0>0</Element0><Element1>8</Element1></numToGet>
+<isAttackBearGame>False</isAttackBearGame><isTreasureGame>False</isTreasureGame>
+<isChristmasTreeGame>False</isChristmasTreeGame><isUpMonsterGame>False</isUpMonsterGame>
+<isHaveCountDownBoom>False</isHaveCountDownBoom><isBossGame>False</isBossGame>
+<isColorJellyGame>False</isColorJellyGame><isJellyGame>False</isJellyGame>
+<isHavePopPiece>False</isHavePopPiece><PopPieceSpawn>1</PopPieceSpawn><CoinSpawn>2</CoinSpawn>
+<isCollectSpecialHV>False</isCollectSpecialHV><isCollectSpecialBoom>False</isCollectSpecialBoom>
+<isCollectSpecialRainbow>False</isCollectSpecialRainbow>
+<isRandomMonsterGame>False</isRandomMonsterGame><isLollipopGame>False</isLollipopGame>
+<CanDropCoin>False</CanDropCoin><CanPopLeftSteps>True</CanPopLeftSteps>
+<isCollectSilverCoin>True</isCollectSilverCoin>
+</LevelTarget></Level>)";
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+TEST(LevelFile, AnOldShortFileLoadsWithItsListsFilledOut) {
+  const LevelFile level = LevelFile::parse(kOldFile, "old");
+  EXPECT_THAT(level.info.typeWeight, ElementsAre(1, 2, 3));
+  EXPECT_THAT(level.normalWeights, ElementsAre(4, 5, 6, 0, 0, 0, 0, 0, 0));
+  EXPECT_THAT(level.layout.layersAt(0).panelArray, ElementsAre(2, 5));
+  EXPECT_THAT(level.layout.layersAt(0).pStrength, ElementsAre(1, 3));
+  EXPECT_THAT(level.layout.layersAt(1).pStrength, ElementsAre(2));
+  EXPECT_THAT(level.layout.pieceArray, ElementsAre(3, 0));
+  EXPECT_FALSE(level.layout.colorWeight[0].useWeights);
+  EXPECT_THAT(level.layout.colorWeight[1].weights, ElementsAre(10, 20));
+  EXPECT_THAT(level.layout.EmptyPieceArray, ElementsAre(false, false));
+  EXPECT_EQ(level.layout.spLRAltStrength, std::vector<int>(6));
+  EXPECT_EQ(level.goals.TimeGiven, 0.5f);
+  EXPECT_EQ(level.goals.allowedMoves, 40);
+  EXPECT_EQ(level.goals.numToGet.at(1), 8);
+  EXPECT_EQ(level.goals.numToGet.size(), 9);
+  EXPECT_FALSE(level.goals.isCollectSilverCoin);
+}
+
+TEST(LevelFile, WhatIsWrittenReadsBack) {
+  const LevelFile level = sketch::read(kEverythingSketch);
+  const std::string xml = level.serialise(3);
+  EXPECT_EQ(LevelFile::parse(xml, "3"), level);
+  EXPECT_THAT(xml, testing::StartsWith(R"(<?xml version="1.0" encoding="utf-8"?>)"));
+  EXPECT_THAT(xml,
+              HasSubstr(R"(<infor LevelNumber="3" Width="11" Height="10" NumOfActiveType="8")"));
+  EXPECT_THAT(xml, HasSubstr("<isOctopusGame>True<"));
+  EXPECT_THAT(xml, HasSubstr("<Element0>3,2</Element0>"));
+
+  const std::string plain = sketch::read(". .").serialise(1);
+  EXPECT_THAT(plain, HasSubstr("<allowedMoves>40<"));
+  EXPECT_THAT(plain, testing::Not(HasSubstr("TimeGiven")));
+}
+
+TEST(LevelFile, AMalformedFileIsRefusedByNameAndElement) {
+  const std::vector<std::array<const char*, 3>> cases = {
+      {"</Level>", "", "f.xml: not XML"},
+      {"Width=\"2\"", "", "f.xml: Width: is missing"},
+      {"Width=\"2\"", "Width=\"2000000000\"", "f.xml: Width"},
+      {"Height=\"1\"", "Height=\"2\"", "f.xml: pStrength: has 2 entries"},
+      {"2|1", "2", "f.xml: multiPanelArray"},
+      {"<a>0,5</a>", "<a>0,x\n</a>", "f.xml: panelArray: \"x\""},
+      {"<a>False,10 20</a>", "", "f.xml: colorWeightString: is missing"},
+      {"</LevelMap>", "<a>False,True</a><a>0|0</a></LevelMap>", "f.xml: subPanelLRString"},
+      {"<CoinSpawn>2</CoinSpawn>", "", "f.xml: CoinSpawn: is missing"},
+      {">0.5<", ">nan<", "f.xml: TimeGiven"},
+  };
+  for (const auto& [from, to, message] : cases) {
+    EXPECT_THAT([&] { LevelFile::parse(replaced(kOldFile, from, to), "f.xml"); },
+                ThrowsMessage<LevelFileError>(testing::StartsWith(message)));
+  }
+}
+
+TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
+  const std::vector<std::array<const char*, 2>> cases = {
+      {". .\nset panelArray[0] 25", "panelArray: 25"},
+      {". .\nset pieceArray[0] -1", "pieceArray"},
+      {". .\nset colorArray[0] 6", "colorArray"},
+      {". .\nset subPanelTBString[0] 2|1", "subPanelTBString"},
+      {". .\nset NumOfActiveType 0", "NumOfActiveType"},
+      {"colours r:-1 b\n. .", "typeWeight"},
+      {"moves 0\n. .", "allowedMoves"},
+      {"goals butter:-1\n. .", "shadesRequiredNeed"},
+      {"goals shell:1\n. .\nset treasureGoal 4,1", "treasureGoal: 4,1 is off"},
+      {"goals shell:1\n. .\nset spawnTreasuerType 0 0 0 1", "spawnTreasuerType"},
+      {"frameless\n. . - >>", "conveyRowString"},
+      {"X", "isBossGame"},
+      {"goals boss:5\n.", "isBossGame"},
+      {"goals boss:2\nX", "totalbloodcount"},
+      {"goals boss:5\nX2", "panelArray at 1,1"},
+      {"A A\nA .", "cage 0 has 3 cells"},
+      {"A A\nA A", "cages need a Width of 8"},
+      {"A A >>\nA A", "snowMonsterSkinString"},
+      {"A A\nA A\nset pStrength[9] 1", "cages must be numbered"},
+      {"D1 E1 D1", "portal tag 1 has 2 entrances"},
+      {"frameless\nU", "a pot needs"},
+      {"Jr\nset pStrength[4] 9", "colour jelly"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { sketch::read(text); }, ThrowsMessage<LevelFileError>(HasSubstr(message)))
+        << text;
+  }
+}
+
+// Whatever is done to a file, it is either refused or can be shown as a sketch without loss.
+TEST(LevelFile, DamagedFilesAreRefusedOrSound) {
+  const std::string xml = sketch::read(kEverythingSketch).serialise(3);
+  const std::vector<std::string> scraps = {"0", "1",  "2", "7", "18",   "20",    "-1",        "",
+                                           ",", "|3", " ", "<", "True", "False", "2147483647"};
+  Random random(5);
+  int accepted = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string damaged = xml;
+    const auto at = xml.find_first_of("0123456789", random.range(0, std::ssize(xml)));
+    damaged.replace(std::min(at, xml.size()), 1, random.pick(scraps));
+    std::optional<LevelFile> level;
+    try {
+      level = LevelFile::parse(damaged, "f");
+    } catch (const LevelFileError&) {
+      continue;
+    }
+    ++accepted;
+    ASSERT_EQ(sketch::read(sketch::write(*level, 3)), *level) << sketch::write(*level, 3);
+  }
+  EXPECT_GT(accepted, 40);
+  EXPECT_LT(accepted, 360);
+
+  std::string deep;
+  for (int i = 0; i < 50000; ++i) {
+    deep += "<a>";
+  }
+  for (int i = 0; i < 50000; ++i) {
+    deep += "</a>";
+  }
+  EXPECT_THROW(XmlElement::parse(deep), XmlError);
+}
+
+TEST(LevelMapManager, ReadsTheSettingsFolderAndChangesNothingWhenItFails) {
+  const TempFolder folder;
+  Settings::current() = {.levelFolder = folder.path()};
+  const LevelFile level = sketch::read(kEverythingSketch);
+  LevelMapManager::CreateLevelMapXmlFile(level, 12, folder.path());
+  LevelMapManager::CreateFile(folder.path(), "13.xml", replaced(kOldFile.substr(3), "0,5", "0,55"));
+
+  LevelFile into;
+  const auto read = [&](int number) {
+    LevelMapManager::readLevelMapXmlFile(number, into.info, into.goals, into.layout,
+                                         into.normalWeights);
+  };
+  read(12);
+  EXPECT_THAT([&] { read(13); }, ThrowsMessage<LevelFileError>(HasSubstr("13.xml: panelArray")));
+  EXPECT_THAT([&] { read(14); }, ThrowsMessage<LevelFileError>(HasSubstr("14.xml")));
+  EXPECT_EQ(into, level);
+  Settings::current() = {};
+}
+
+}  // namespace
+}  // namespace quillby

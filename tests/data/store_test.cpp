@@ -1,0 +1,130 @@
+#include "data/game_data_manager.h"
+#include "data/store/list_codec.h"
+#include "level_ui/tutorial/guide_data.h"
+#include "playtest/driver/driver.h"
+
+namespace quillby {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Rows = std::vector<std::vector<int>>;
+
+Driver startWith(SaveFile::Values stored = {}) {
+  return Driver({.stored = std::move(stored), .bench = [](Object&) {}});
+}
+
+template <class List>
+List decoded(std::string_view text) {
+  List list;
+  list_codec::decode("key", text, list);
+  return list;
+}
+
+TEST(ListCodec, ListsHaveTheirStoredForm) {
+  const auto expectForm = [](const auto& list, const char* text) {
+    EXPECT_EQ(list_codec::encode(list), text);
+    EXPECT_EQ(decoded<std::decay_t<decltype(list)>>(text), list);
+  };
+  expectForm(std::vector{5, -1}, "AQUAAAD/////");
+  expectForm(std::vector<int>{}, "AQ==");
+  expectForm(std::vector{true, false, true}, "AgMAAAAF");
+  expectForm(Rows{{1}, {}}, "CgIAAAABAAAAAAAAAAEAAAA=");
+}
+
+TEST(ListCodec, ADamagedListIsLoggedAndEmpty) {
+  EXPECT_THAT(decoded<std::vector<int>>("AgMAAAAF"), IsEmpty());
+  EXPECT_THAT(decoded<std::vector<bool>>("AQ=="), IsEmpty());
+  EXPECT_THAT(logging::take(logging::Level::Error),
+              ElementsAre("key is not a Int32 array", "key is not a boolean array"));
+  EXPECT_THAT(decoded<std::vector<int>>("AQUAAAD/"), IsEmpty());
+  EXPECT_THAT(decoded<std::vector<bool>>("Av///38F"), IsEmpty());
+  for (const char* text : {"", "not Base64!", "Cg==", "Cv///38=", "CgEAAAD/////", "CgEAAAACAAAA"}) {
+    EXPECT_THAT(decoded<Rows>(text), IsEmpty()) << text;
+  }
+  EXPECT_EQ(logging::take(logging::Level::Error),
+            std::vector<std::string>(8, "Corrupt preference file for key"));
+}
+
+TEST(GameDataManager, AFreshInstallHasTheFirstRunValuesAndWritesNothingForThem) {
+  Driver game = startWith();
+  auto& manager = *GameDataManager::Instance;
+  EXPECT_EQ(manager.getHeartNum(), 5);
+  EXPECT_TRUE(GameData::Music_state && GameData::Sound_state);
+  EXPECT_EQ(PetGameData::current_click_pet_ID, PetGameData::kNoPet);
+  EXPECT_EQ(PetGameData::current_show_pet_id, 0);
+  EXPECT_EQ(PetGameData::AllPetsLv, std::vector<int>(11, 1));
+  EXPECT_EQ(Guidedata::guide_and_level, -1);
+  EXPECT_EQ(manager.getLevelStars(1), 0);
+  manager.addConin_Count(0);
+  EXPECT_FALSE(store::has("global_item_coin_count"));
+}
+
+TEST(GameDataManager, ChangesReachTheMirrorsAndOutliveTheRun) {
+  Driver game = startWith({{"global_item_coin_count", 3}});
+  auto& manager = *GameDataManager::Instance;
+  manager.addConin_Count(-5);
+  manager.addPropertyNumOne(-5);
+  manager.addPropertyNumRef(2);
+  manager.decrHeartNum();
+  manager.BuyPets(4);
+  manager.SetCurrentPetId(4);
+  for (int i = 0; i < 12; ++i) {
+    manager.ChangePetLevel(4);
+  }
+  manager.UnlockMission(6, 1);
+  manager.ChangeLevelLSpin(true);
+  GameData::level_infos.push_back({3, 1200, 2});
+  manager.data.Set_level_infos();
+
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(Commondata::coin_count, -2);
+    EXPECT_EQ(PropertyData::property_num_one, 0);
+    EXPECT_EQ(PropertyData::property_num_ref, 3);
+    EXPECT_EQ(Commondata::HeartNumber, 4);
+    EXPECT_EQ(PetGameData::current_click_pet_ID, 4);
+    EXPECT_EQ(PetGameData::PetUnlockOrNot[4], 1);
+    EXPECT_EQ(PetGameData::AllPetsLv[4], 10);
+    EXPECT_EQ(GameData::MissionLockOrNot[6], 1);
+    EXPECT_TRUE(Guidedata::guide_is_select_spin);
+    EXPECT_EQ(GameDataManager::Instance->getLevelStars(1), 3);
+    game.restart();
+  }
+
+  GameDataManager::Instance->setLevelNumber(9);
+  GameDataManager::Instance->cleanAllData();
+  EXPECT_THAT(game.engine().saveFile().values(), IsEmpty());
+  EXPECT_EQ(Commondata::HeartNumber, 5);
+  EXPECT_THAT(PetGameData::AllPetsLv, Each(1));
+  EXPECT_THAT(GameData::level_infos, IsEmpty());
+}
+
+TEST(GameDataManager, ASwitchSetInALevelCanBeSetBackInTheMenu) {
+  Driver game = startWith();
+  Records::get().global.isMusicOn = false;
+  GameDataManager::Instance->ChangeMusicState(true);
+  EXPECT_EQ(store::getInt("global_item_isMusicOn"), 1);
+}
+
+TEST(GameDataManager, ADamagedSaveIsBroughtIntoShape) {
+  Driver game = startWith({{"PetsDatas_allPetsLv", list_codec::encode(std::vector{0, 4, 99})},
+                           {"PetsDatas_petUnlockOrNot", "rubbish"},
+                           {"PetsDatas_currentPetId", 11},
+                           {"rewardData_isReward", 7},
+                           {"rewardData_days", 40},
+                           {"global_item_heart_num", "five"},
+                           {"global_item_level_infos", list_codec::encode(Rows{{}, {2}})}});
+  auto& manager = *GameDataManager::Instance;
+  EXPECT_THAT(PetGameData::AllPetsLv, ElementsAre(1, 4, 10, 1, 1, 1, 1, 1, 1, 1, 1));
+  EXPECT_EQ(PetGameData::PetUnlockOrNot, std::vector<int>(11));
+  EXPECT_EQ(manager.GetCurrentPetId(), PetGameData::kNoPet);
+  EXPECT_EQ(manager.rewardData.isReward.size(), 7);
+  EXPECT_EQ(manager.rewardData.days.get(), 7);
+  EXPECT_EQ(manager.getHeartNum(), 5);
+  EXPECT_EQ(GameData::level_infos, (Rows{{0, 0, 0}, {2, 0, 0}}));
+  EXPECT_EQ(logging::take(logging::Level::Error).size(), 3);
+}
+
+}  // namespace
+}  // namespace quillby
