@@ -50,7 +50,8 @@ int play(int argc, char** argv) {
   Engine engine({.seed = seed,
                  .dataFolder = dataFolder.empty() ? defaultDataFolder().string() : dataFolder,
                  .clock = std::make_shared<SystemClock>(),
-                 .audio = openAudioDevice()});
+                 .audio = openAudioDevice(),
+                 .desktop = openSystemDesktop("quillby")});
   installGame(engine);
   runInWindow(engine, "Quillby", "app_icon");
   return EXIT_SUCCESS;

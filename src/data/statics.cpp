@@ -5,6 +5,7 @@
 #include "data/store/records.h"
 #include "level_ui/tutorial/guide_data.h"
 #include "map/road/title_path.h"
+#include "services/social/submit_achievement.h"
 
 namespace quillby {
 
@@ -15,6 +16,7 @@ void resetStatics() {
   PetGameData::reset();
   PropertyData::reset();
   Guidedata::reset();
+  SubmitAchievement::reset();
   TitlePath::isMoved = false;
 }
 

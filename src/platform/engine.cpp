@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/core/time.h"
+#include "platform/outside/reminders.h"
 #include "platform/scene/world.h"
 #include "platform/storage/save_file.h"
 
@@ -23,6 +24,7 @@ Engine::Engine(EngineOptions options)
   world_ = std::make_unique<World>();
   Time::reset();
   running = this;
+  reminders::skipDue();
 }
 
 Engine::~Engine() {
@@ -47,6 +49,15 @@ void Engine::step() {
   clock().frameHasPassed();
   input.beginFrame();
   world_->runFrame();
+  saveFile_->commit();
+  if (Time::frameCount() % Time::kFramesPerSecond == 0) {
+    attendDesktop();
+  }
+}
+
+void Engine::attendDesktop() {
+  reminders::deliverDue();
+  desktop().poll();
   saveFile_->commit();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/device/calendar.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
+#include "platform/outside/desktop.h"
 
 namespace quillby {
 
@@ -23,6 +24,7 @@ struct EngineOptions {
   std::filesystem::path dataFolder{};
   std::shared_ptr<Clock> clock = std::make_shared<VirtualClock>();
   std::shared_ptr<AudioDevice> audio = std::make_shared<AudioDevice>();
+  std::shared_ptr<Desktop> desktop = std::make_shared<Desktop>();
   Vec2 screenSize = screen::kDesignSize;
 };
 
@@ -43,6 +45,8 @@ class Engine {
   void addScene(std::string name, std::function<void(Object&)> build);
   /// Runs one frame. The first scene that is asked for loads at the end of the first.
   void step();
+  /// Delivers the reminders that are due. Frames do this themselves; a paused game has none.
+  void attendDesktop();
   /// Tells the components that the game has gone to the background or come back.
   void setPaused(bool paused);
   [[nodiscard]] bool isPaused() const { return paused_; }
@@ -52,6 +56,7 @@ class Engine {
   [[nodiscard]] const std::filesystem::path& dataFolder() const { return options_.dataFolder; }
   [[nodiscard]] Clock& clock() const { return *options_.clock; }
   [[nodiscard]] AudioDevice& audio() const { return *options_.audio; }
+  [[nodiscard]] Desktop& desktop() const { return *options_.desktop; }
   [[nodiscard]] SaveFile& saveFile() const { return *saveFile_; }
   [[nodiscard]] World& world() const { return *world_; }
 

@@ -9,6 +9,7 @@
 #include "scenes/map/flat_map_scene.h"
 #include "scenes/map/map_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/services/service_managers.h"
 
 namespace quillby {
 namespace {
@@ -44,6 +45,7 @@ std::string firstScene() {
 
 void ensureManagers() {
   GameDataManager::ensure();
+  ensureServices();
 }
 
 void installGame(Engine& engine) {

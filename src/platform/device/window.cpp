@@ -72,6 +72,7 @@ class Window {
         handle(event);
       }
       if (engine_.isPaused()) {
+        engine_.attendDesktop();
         std::this_thread::sleep_for(kPausedPoll);
         due = SteadyClock::now();
         continue;
