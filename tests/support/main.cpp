@@ -26,6 +26,13 @@ class FailureListener : public testing::EmptyTestEventListener {
 }  // namespace
 }  // namespace quillby
 
+// The desktop's message bus library keeps a buffer for the life of the process once SDL has asked
+// it about a window.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new quillby::FailureListener);
