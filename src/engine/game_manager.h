@@ -257,7 +257,6 @@ class GameManager : public Component, public LevelInfo {
   bool checkThisPosition(Board* target, int mType, Check dir) const;
   std::vector<Board*> findPairedSuggestions(Board* target, Check dir, int mType) const;
   void getPairedSuggestion(Board& temp);
-  void getRealSuggestedPieces(Board& temp);
   Routine suggestPiece();
 
   [[nodiscard]] bool allowsRequests() const;
@@ -294,7 +293,7 @@ class GameManager : public Component, public LevelInfo {
   void playHitAnimation(Ref<Object> go, const Ref<Object>& slot) const;
 
   [[nodiscard]] CellPairs choosePairs(bool shadedToo) const;
-  Tween& flyCopy(Board& cell, Vec3 from, Vec3 to) const;
+  void flyCopy(Board& cell, bool intoJar, std::function<void()> landed);
   Routine resetBoardRecover();
   Routine resetBoardRefreash();
   Routine resetBoardRelease();
@@ -313,7 +312,7 @@ class GameManager : public Component, public LevelInfo {
   bool draggFlag = false;
   int swaps_ = 0;
   int reshuffles_ = 0;
-  std::vector<Board*> realSuggestedBoard;
+  Running hint_;
   std::vector<Ref<Object>> realSuggestedPieces;
   /// The two sides and the direction of the latest refill.
   std::array<BoardDirection, 3> bd{BoardDirection::Left, BoardDirection::Right,

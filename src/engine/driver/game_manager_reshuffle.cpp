@@ -1,0 +1,204 @@
+#include "engine/game_manager.h"
+#include "engine/qvx_relay.h"
+
+namespace quillby {
+namespace {
+
+// The jar's timetable, in seconds from its start.
+constexpr float kGatherAt = 0.4f;
+constexpr float kMixAt = 1.35f;
+constexpr float kPourAt = 3.03f;
+constexpr float kDoneAt = 4.5f;
+constexpr float kFlightSecondsPerCell = 0.09f;
+/// The share of a piece's size that fits through the jar's mouth.
+constexpr float kSizeInJar = 0.5f;
+
+constexpr float kBoosterSlideSeconds = 0.5f;
+constexpr float kBoosterSeconds = 0.55f;
+/// One pair is exchanged for every so many pieces.
+constexpr std::size_t kCellsPerPair = 3;
+
+bool isMixed(const Board& cell, bool shadedToo) {
+  return cell.isFilled() && cell.pd()->typeNumber <= piece_type::kSpecialFive &&
+         (cell.panel.is(panel_type::kBasic) || (shadedToo && cell.panel.is(panel_type::kShaded)));
+}
+
+/// Exchanges kinds and colours; the records stay in their cells.
+void exchangeContents(Board& a, Board& b, void (Board::*redress)(PieceDefinition*, int)) {
+  if (!a.isFilled() || !b.isFilled()) {
+    return;
+  }
+  PieceDefinition* kind = a.pd();
+  const int slot = a.piece()->slotNum;
+  (a.*redress)(b.pd(), b.piece()->slotNum);
+  (b.*redress)(kind, slot);
+}
+
+bool isInSight(const Board& cell) {
+  return cell.isFilled() && cell.piece()->thisPiece && !cell.isFaceDown() &&
+         !cell.gm->isOffStage(cell);
+}
+
+}  // namespace
+
+// A second cell may also be a first cell of its own or a later pair, and so pass its piece on.
+GameManager::CellPairs GameManager::choosePairs(bool shadedToo) const {
+  std::vector<Board*> mixed;
+  std::ranges::copy_if(cells_, std::back_inserter(mixed),
+                       [shadedToo](const Board* cell) { return isMixed(*cell, shadedToo); });
+  std::vector<Board*> firsts = mixed;
+  Random::game().shuffle(firsts);
+  firsts.resize(mixed.size() / kCellsPerPair);
+
+  CellPairs pairs;
+  for (Board* first : firsts) {
+    Board* second = Random::game().pick(mixed);
+    pairs.emplace_back(first, second);
+    std::erase_if(mixed, [=](const Board* cell) { return cell == first || cell == second; });
+  }
+  return pairs;
+}
+
+void GameManager::resetBoardAndPosition() {
+  ++reshuffles_;
+  Refreash->show();
+  Refreash->require<ResetBoardAnimation>().showAnimation();
+  start(resetBoardRecover());
+  start(resetBoardRelease());
+  start(resetBoardRefreash());
+  start(resetBoardEnd());
+}
+
+// Flies a copy of the cell's piece into the jar or out of it, and calls `landed`.
+void GameManager::flyCopy(Board& cell, bool intoJar, std::function<void()> landed) {
+  const Vec3 jar{Vec2(Refreash->child("GuanZi").position()), 0};
+  const Object& view = *cell.piece()->thisPiece;
+  Object& copy = QVXUtils::spawn(QVXUtils::piecePoolName, view.source(),
+                                 intoJar ? cell.position() : jar, pieceManager.get());
+  if (auto* collider = copy.get<BoxCollider>()) {
+    collider->setEnabled(false);
+  }
+  copy.localScale = view.localScale * (intoJar ? 1 : kSizeInJar);
+  copy.sortingOrder = 1;
+  const float duration =
+      kFlightSecondsPerCell * static_cast<float>(cell.arrayRef.x + boardHeight - cell.arrayRef.y);
+  tween::scale(copy, view.localScale * (intoJar ? kSizeInJar : 1), duration);
+  tween::move(copy, intoJar ? jar : cell.position(), duration)
+      .ease(Ease::OutCubic)
+      .onDone(*this, [flown = Ref<Object>(copy), landed = std::move(landed)]() mutable {
+        QVXUtils::release(flown);
+        landed();
+      });
+}
+
+Routine GameManager::resetBoardRecover() {
+  co_await seconds(kGatherAt);
+  audioScript->resetBoardRecover.play_withoutGM(audioScript);
+  for (Board* cell : cells_) {
+    if (isInSight(*cell)) {
+      cell->piece()->thisPiece->hide();
+      flyCopy(*cell, true, [] {});
+    }
+  }
+}
+
+Routine GameManager::resetBoardRefreash() {
+  co_await seconds(kMixAt);
+  audioScript->game_jarin.play();
+  QVXRelay::onNoMoreMoves();
+  for (const auto& [first, second] : choosePairs(true)) {
+    exchangeContents(*first, *second, &Board::resetBoard);
+    first->piece()->thisPiece->hide();
+    second->piece()->thisPiece->hide();
+  }
+}
+
+Routine GameManager::resetBoardRelease() {
+  co_await seconds(kPourAt);
+  audioScript->resetBoardRelease.play_withoutGM(audioScript);
+  for (Board* cell : cells_) {
+    if (!isInSight(*cell)) {
+      continue;
+    }
+    // The last copies land after the board is released, so each one keeps swaps refused.
+    ++reshuffles_;
+    flyCopy(*cell, false, [this, piece = cell->piece()] {
+      --reshuffles_;
+      if (piece->isOnBoard()) {
+        piece->thisPiece->show();
+      }
+    });
+  }
+}
+
+Routine GameManager::resetBoardEnd() {
+  co_await seconds(kDoneAt);
+  for (Board* cell : cells_) {
+    cell->snapView();
+    cell->isFalling = false;
+    cell->isActive = true;
+  }
+  Refreash->require<ResetBoardAnimation>().hideAnimation();
+  Refreash->hide();
+  --reshuffles_;
+  endReset();
+  unsettle();
+}
+
+void GameManager::endReset() {
+  QVXRelay::onComboEnd();
+  QVXRelay::onBoardReset();
+  isCheckingPossibleMoves = false;
+}
+
+void GameManager::property_refreash() {
+  start(property_resetboard());
+}
+
+Routine GameManager::property_resetboard() {
+  ++reshuffles_;
+  notifyBoardHasChanged();
+  QVXRelay::onNoMoreMoves();
+  const CellPairs pairs = choosePairs(false);
+  for (const auto& [first, second] : pairs) {
+    for (const auto& [from, to] : {std::pair(first, second), std::pair(second, first)}) {
+      tween::move(*from->piece()->thisPiece, to->position(), kBoosterSlideSeconds)
+          .ease(Ease::InOutCubic);
+    }
+  }
+  endReset();
+  co_await seconds(kBoosterSeconds);
+
+  for (const auto& [first, second] : pairs) {
+    exchangeContents(*first, *second, &Board::reset);
+  }
+  for (Board* cell : cells_) {
+    cell->snapView();
+  }
+  --reshuffles_;
+  unsettle();
+}
+
+void GameManager::refreash() {
+  start(resetBoard());
+}
+
+Routine GameManager::resetBoard() {
+  ++reshuffles_;
+  animScript->doAnim(animType::NOMOREMOVES, 0, 0);
+  QVXRelay::onNoMoreMoves();
+  co_await seconds(noMoreMoveResetTime);
+  for (Board* cell : cells_) {
+    cell->reset(pieceTypes[piece_type::kNormal], ranType());
+  }
+  --reshuffles_;
+  notifyBoardHasChanged();
+  endReset();
+}
+
+Routine GameManager::resetRereshBoard(Board* board_b, PieceDefinition* pd_id, int slot_id) {
+  co_await seconds(kBoosterSlideSeconds);
+  board_b->reset(pd_id, slot_id);
+}
+
+}  // namespace quillby
