@@ -62,7 +62,8 @@ void CustomAnimations::onCreate() {
 }
 
 const Template* CustomAnimations::templateOf(animType type) const {
-  const auto* entry = std::ranges::find_if(kTemplates, [type](auto each) { return each.first == type; });
+  const auto* entry =
+      std::ranges::find_if(kTemplates, [type](auto each) { return each.first == type; });
   return entry != std::end(kTemplates) ? &(this->*entry->second) : nullptr;
 }
 

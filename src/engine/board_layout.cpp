@@ -147,7 +147,8 @@ bool BoardLayout::findPrematches(int xPos, int yPos) {
     return false;
   }
   const bool hexagon = gm->isHexagon();
-  for (const BoardDirection direction : {Top, hexagon ? TopLeft : Right, hexagon ? TopRight : Null}) {
+  for (const BoardDirection direction :
+       {Top, hexagon ? TopLeft : Right, hexagon ? TopRight : Null}) {
     if (!startsLine(cell, direction)) {
       continue;
     }

@@ -48,8 +48,9 @@ void Board::initNeighbourReferences() {
   topRight = gm->findBoard(x + 1, above);
   topLeft = gm->findBoard(x - 1, above);
 
-  allNeighbourBoards = hexagon ? std::vector{top, bottom, bottomRight, bottomLeft, topRight, topLeft}
-                               : std::vector{top, bottom, right, left};
+  allNeighbourBoards = hexagon
+                           ? std::vector{top, bottom, bottomRight, bottomLeft, topRight, topLeft}
+                           : std::vector{top, bottom, right, left};
   std::erase(allNeighbourBoards, nullptr);
 }
 

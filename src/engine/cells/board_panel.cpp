@@ -121,8 +121,8 @@ void BoardPanel::destroyPanels() {
 
 void BoardPanel::createFrontPanel(PanelInfo& layer) const {
   const bool byTag = layer.pnd->typeNumber == panel_type::kSnowMonster;
-  layer.frontPanel = createSkin(*layer.pnd, byTag ? skinTag : layer.durability,
-                                -(master->gm->size + kSkinDepth));
+  layer.frontPanel =
+      createSkin(*layer.pnd, byTag ? skinTag : layer.durability, -(master->gm->size + kSkinDepth));
 }
 
 void BoardPanel::createBackPanel(PanelInfo& layer) const {
@@ -169,7 +169,7 @@ Object& BoardPanel::createView(const Template& source, float depth) const {
 
 void BoardPanel::attachPanelScript() const {
   const PanelDefinition& kind = *pnd();
-  const Ref<Object> view = kind.hasNoSkin ? defaultPanel
+  const Ref<Object> view = kind.hasNoSkin   ? defaultPanel
                            : kind.isInFront ? frontPanel()
                                             : backPanel();
   if (!view) {

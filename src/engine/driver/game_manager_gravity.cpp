@@ -178,7 +178,8 @@ void GameManager::finishStep(Board& cell, int cellsToGo) {
   }
   cell.mustWait = true;
   if (pieceDropExtraEffect) {
-    cell.applyTweeningAfterEffects(kBounceSeconds, getVectorEffect(cell.arrayRef.x, cell.arrayRef.y));
+    cell.applyTweeningAfterEffects(kBounceSeconds,
+                                   getVectorEffect(cell.arrayRef.x, cell.arrayRef.y));
   }
 }
 

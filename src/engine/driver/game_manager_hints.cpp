@@ -108,7 +108,8 @@ std::vector<Board*> GameManager::findPairedSuggestions(Board* target, Check dir,
     return {};
   }
   const BoardDirection back = opposite(directionOf(dir));
-  if (SubBoardPanel* wall = target->getSubPanelFrom(back); wall != nullptr && !wall->isSwitchable()) {
+  if (SubBoardPanel* wall = target->getSubPanelFrom(back);
+      wall != nullptr && !wall->isSwitchable()) {
     return {};
   }
   auto line = lineFrom(*target, mType, kColumn, back);

@@ -44,7 +44,8 @@ bool GameManager::canExchange(Cell pos, Cell partner) const {
            cell.piece()->isTouchable();
   };
   SubBoardPanel* wall = iBoard(pos).getSubPanelBetween(&iBoard(partner));
-  return (wall == nullptr || wall->isSwitchable()) && isFree(iBoard(pos)) && isFree(iBoard(partner));
+  return (wall == nullptr || wall->isSwitchable()) && isFree(iBoard(pos)) &&
+         isFree(iBoard(partner));
 }
 
 bool GameManager::offerCombination(Board& origin, Board& partner, bool execute) {

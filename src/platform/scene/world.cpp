@@ -186,15 +186,15 @@ void World::changeScene() {
       nextScene = loadingScene;
     }
   }
-  if (nextScene < 0) {
-    return;
+  // A scene that asks for another as it is created never runs a frame.
+  while (nextScene >= 0) {
+    const Scene scene = sceneList.at(std::exchange(nextScene, -1));
+    loading.reset();
+    clearScene(false);
+    sceneName = scene.name;
+    build([&] { scene.build(root); });
+    guarded(root, [this] { sceneLoaded.raise(); });
   }
-  const Scene scene = sceneList.at(std::exchange(nextScene, -1));
-  loading.reset();
-  clearScene(false);
-  sceneName = scene.name;
-  build([&] { scene.build(root); });
-  guarded(root, [this] { sceneLoaded.raise(); });
 }
 
 }  // namespace quillby
