@@ -35,7 +35,8 @@ void buildAbsorbedPlant(Object& effect, int colour) {
 
 void buildBeam(Object& effect, int colour) {
   const auto strand = [&effect](std::string name, float width, Color shade) {
-    auto& light = effect.addChild(std::move(name), {0.5f, 0}).add<Sprite>("fx_beam", Vec2(1, width));
+    auto& light =
+        effect.addChild(std::move(name), {0.5f, 0}).add<Sprite>("fx_beam", Vec2(1, width));
     light.stretched = true;
     light.color = shade;
   };
@@ -88,20 +89,18 @@ Template bossHit() {
 }
 
 Template bossDefeat() {
-  return burst("BossDeadEffect", {{.sprites = {"fx_smoke"},
-                                   .count = 4,
-                                   .life = {0.6f, 0.9f},
-                                   .radius = {10, 40},
-                                   .speed = {30, 70},
-                                   .size = {50, 70},
-                                   .endScale = 1.5f},
-                                  {.sprites = {"fx_ring"},
-                                   .life = {0.5f},
-                                   .size = {70},
-                                   .endScale = 3.4f,
-                                   .colors = {kPond}},
-                                  spray(8, 400),
-                                  stars(5, 420)});
+  return burst(
+      "BossDeadEffect",
+      {{.sprites = {"fx_smoke"},
+        .count = 4,
+        .life = {0.6f, 0.9f},
+        .radius = {10, 40},
+        .speed = {30, 70},
+        .size = {50, 70},
+        .endScale = 1.5f},
+       {.sprites = {"fx_ring"}, .life = {0.5f}, .size = {70}, .endScale = 3.4f, .colors = {kPond}},
+       spray(8, 400),
+       stars(5, 420)});
 }
 
 }  // namespace quillby::kind_effects

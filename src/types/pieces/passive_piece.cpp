@@ -1,0 +1,26 @@
+#include "types/pieces/passive_piece.h"
+
+#include "data/weighted_draw.h"
+#include "types/kind_support.h"
+
+namespace quillby {
+
+int ColouredPiece::skinToUseDuringSpawn(int /*x*/, int /*y*/) {
+  std::vector<int> inPlay = weights;
+  inPlay.resize(gm().NumOfActiveType);
+  // A piece of a colour that never drops in could not be matched.
+  const std::vector<int>& dropping = gm().normalWeights;
+  for (int colour = 0; !dropping.empty() && colour < std::ssize(inPlay); ++colour) {
+    if (std::ranges::find(dropping, colour) == dropping.end()) {
+      inPlay[colour] = 0;
+    }
+  }
+  return drawWeighted(inPlay);
+}
+
+void ColouredPiece::destroyed(GamePiece& gp, std::optional<float> waittime) {
+  collectColour(gp, waittime);
+  gm().unsettle();
+}
+
+}  // namespace quillby
