@@ -16,7 +16,7 @@ class BoardPanel;
 class GameManager;
 class GamePiece;
 class GameUIManager;
-class PanelInfo;
+struct PanelInfo;
 
 /// The referee of a level. It holds the level's goals and the counters that pieces and panels
 /// lower, decides when the level ends and whether it was won, plays the ending, and runs what moves
