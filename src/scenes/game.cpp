@@ -9,6 +9,7 @@
 #include "scenes/map/flat_map_scene.h"
 #include "scenes/map/map_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/menu/start_page_scene.h"
 #include "scenes/services/service_managers.h"
 
 namespace quillby {
@@ -20,11 +21,12 @@ struct SceneEntry {
 };
 
 // In the order of their build indices.
-constexpr std::array<SceneEntry, 5> kScenes{{{"loading", buildLoadingScene},
+constexpr std::array<SceneEntry, 6> kScenes{{{"loading", buildLoadingScene},
                                              {"LoadScene", buildMenuScene},
                                              {"map", buildMapScene},
                                              {"GameScene", buildLevelScene},
-                                             {"LevelScene", buildFlatMapScene}}};
+                                             {"LevelScene", buildFlatMapScene},
+                                             {"StartPage", buildStartPageScene}}};
 
 std::string firstScene() {
   const std::string& wanted = Settings::current().firstScene;

@@ -21,6 +21,7 @@ class PanelDailyReward : public Component {
   /// The daily gate, which the map runs before it shows the panel: restarts a streak that is
   /// complete or broken, and tells whether a reward is on offer.
   static bool runGate();
+  static bool isReminderWanted();
 
   Ref<Object> rewardBtn;
   /// The parent of the tiles "1" to "7".

@@ -16,7 +16,8 @@ std::int64_t now() {
 
 }  // namespace
 
-void TimeDaoJiShi::onStart() {
+void TimeDaoJiShi::onEnable() {
+  startTime = 0;
   const std::string stored = store::getString(key(), "0");
   std::from_chars(stored.data(), stored.data() + stored.size(), startTime);
   if (startTime <= 0 || startTime > now()) {

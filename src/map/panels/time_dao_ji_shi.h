@@ -10,7 +10,9 @@ class TimeDaoJiShi : public Component {
  public:
   int missionNum = 0;
 
-  void onStart() override;
+  /// Each time, because a mission that ran out can be bought back.
+  void onEnable() override;
+  void onDisable() override { stop("CountDown"); }
   void CountDown();
 
  private:

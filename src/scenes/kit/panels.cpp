@@ -52,6 +52,9 @@ Ref<Object> dialog(Object& parent, std::string name, const DialogOptions& option
     const Vec2 inset = options.title.empty() ? Vec2(18, 18) : Vec2(2, -12);
     const auto close =
         pictureButton(object, "close", "button_close", Vec2(kCloseSize), corner - inset);
+    // The widest dialogs would push it off the screen.
+    float& x = close->object().localPosition.x;
+    x = std::min(x, (screen::kDesignSize.x - kCloseSize) / 2 - 4);
     // Above the contents, which are added later.
     close->object().sortingOrder = 50;
   }
