@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/level/goal_kind.h"
+#include "data/pet_game_data.h"
 #include "platform/platform.h"
+#include "services/ads/video_ads_show_listener.h"
 
 namespace quillby {
 
@@ -24,10 +26,16 @@ struct GoalRow {
   bool operator==(const GoalRow&) const = default;
 };
 
+/// The name of a slot's child: "count" in the first slot, "count 1" in the next, and so on.
+std::string slotChildName(std::string_view name, int slot);
+/// Shows the group that has as many slots as there are rows, or else the largest, and gives its
+/// slots. Group k holds k + 1.
+std::vector<Ref<Object>> showSlotGroup(const std::vector<Ref<Object>>& groups, std::size_t rows);
+
 /// Everything around the board of a level: the target panel, the labels and the star bar, the
 /// characters, the pause, the continue offer, and the win and lose panels with all that they save.
 /// It sits on the driver's object, and others reach it as `GameManager::gum`.
-class GameUIManager : public Component {
+class GameUIManager : public Component, public VideoAdsShowListener {
  public:
   static constexpr int kStarCount = 3;
   /// Booster tags run from 1: shuffle, single cell, three by three, row, column.
@@ -90,8 +98,6 @@ class GameUIManager : public Component {
   void InitTargetPanel(const std::vector<GoalRow>& rows);
   /// One of the pictures above; empty for a subtype that has none.
   [[nodiscard]] std::string goalIcon(GoalKind kind, int subtype) const;
-  /// The goal's count in the level's settings, which play lowers for all but colours and the boss.
-  [[nodiscard]] int goalCount(GoalKind kind, int subtype) const;
   /// The first slot that shows this picture, at which the heroine jumps for joy; null if none.
   Object* getSlotUIPostion(std::string_view spriteName);
   void changeTopTargetTypeLable(int index, int count);
@@ -108,7 +114,6 @@ class GameUIManager : public Component {
   std::array<Ref<Object>, kStarCount> star_on;
   /// The stars reached so far.
   int starStatus = 0;
-  float currentFill = 0;
   /// The warning of the last five moves.
   Ref<Object> zuihouFive;
   Ref<Object> targetCompleted;
@@ -180,6 +185,9 @@ class GameUIManager : public Component {
 
   // The continue offer (game_ui_manager_continue.cpp).
 
+  static constexpr int kContinueMoves = 5;
+  static constexpr int kContinueSeconds = 10;
+
   Ref<Object> buyMorePanel;
   Ref<Label> LoseTypePanelTitle;
   Ref<Object> VideoButton;
@@ -197,6 +205,15 @@ class GameUIManager : public Component {
 
   // The result (game_ui_manager_result.cpp) and what it saves (game_ui_manager_saving.cpp).
 
+  struct PetGift {
+    int level;
+    int pet;
+    /// Stored as 1 once the gift has been given.
+    const char* key;
+  };
+  static constexpr std::array<PetGift, 2> kPetGifts{
+      {{10, 0, PetGameData::RewardPet_Lv10}, {50, 3, PetGameData::RewardPet_Lv50}}};
+
   /// Each has a "ButtonGroup" below it, which is shown once the ad is over.
   Ref<Object> GameWinPanel;
   Ref<Object> GameLosePanel;
@@ -204,10 +221,9 @@ class GameUIManager : public Component {
   Ref<Label> WinPanel_LevelNum;
   Ref<Label> LosePanel_LevelNum;
   std::vector<Ref<Object>> whiteBG;
-  /// The first-win gifts: boosters, and the pets of levels 10 and 50.
+  /// The first-win gifts: boosters, and a panel for each of `kPetGifts`.
   Ref<RewardProperty> Panelrew;
   std::array<Ref<Object>, 2> RewardPetPanel;
-  int current_lv_score = 0;
 
   void showWinOrLose(bool won, std::int64_t score);
   void windata(int stars, std::int64_t score);
@@ -218,6 +234,11 @@ class GameUIManager : public Component {
   [[nodiscard]] static std::int64_t GetTimeStamp() { return calendar::utcSeconds(); }
   void showWhiteBG(int index);
   static void hideWhiteBG(Object& background) { background.hide(); }
+
+  /// The video after a result has ended, one way or the other.
+  void OnVideoAdsShowComplete(const std::string& placement, ShowCompletionState state) override;
+  void OnVideoAdsShowFailure(const std::string& placement, const std::string& error,
+                             const std::string& message) override;
 
   // The ways out, which all lead to the map.
   void GotoNextLevel();
@@ -230,7 +251,7 @@ class GameUIManager : public Component {
   void placeLevelLabel();
   void loadCharacters();
   void showSwitches();
-  void finishCounter(Label& label, Object& tick, int count);
+  void showCounter(Label& label, Object& tick, int count);
   void attackend(Ref<Object> projectile, int x, int y);
 
   void setPaused(bool paused);
@@ -242,10 +263,13 @@ class GameUIManager : public Component {
 
   bool giveFirstWinGift();
   Routine WInWaitTime(float wait, int stars, std::int64_t score);
-  void showAdThenButtons(Ref<Object> panel);
+  void showResultAd();
+  void showButtonGroup();
   void leaveForMap();
 
   Vec3 oriScale{1};
+  float currentFill = 0;
+  int attackCountdown_ = 0;
   bool heartTaken_ = false;
 };
 

@@ -33,7 +33,7 @@ void HUDPopUp::display(int points) {
   copy.destroyAfter(kPointsLifeSeconds);
 }
 
-void ComboPopUp::onStart() {
+void ComboPopUp::onCreate() {
   combotxt = object().require<Label>();
   oriScale = std::exchange(object().localScale, Vec3(0));
 }

@@ -19,7 +19,7 @@ class HUDPopUp : public Component {
 /// The text that counts a run of matches. The driver shows combos only while there is one.
 class ComboPopUp : public Component {
  public:
-  void onStart() override;
+  void onCreate() override;
   Routine displayCombo(int count) { return popUp(combotxt, oriScale, count); }
   /// Springs `label` up with the count, lets it settle at `restScale`, and takes it away again.
   static Routine popUp(Ref<Label> label, Vec3 restScale, int count);

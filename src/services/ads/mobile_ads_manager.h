@@ -3,6 +3,7 @@
 #include "platform/outside/ad_network.h"
 #include "platform/outside/video_ad_service.h"
 #include "platform/platform.h"
+#include "services/ads/video_ads_show_listener.h"
 
 namespace quillby {
 
@@ -16,18 +17,6 @@ enum class TextAnchor {
   LowerLeft,
   LowerCenter,
   LowerRight
-};
-
-/// What a screen hears of a video that it had shown. The manager has by then logged any failure,
-/// cleared the placement's ready flag and asked for the next video.
-class VideoAdsShowListener {
- public:
-  virtual ~VideoAdsShowListener() = default;
-  virtual void OnVideoAdsShowStart(const std::string& /*placement*/) {}
-  virtual void OnVideoAdsShowClick(const std::string& /*placement*/) {}
-  virtual void OnVideoAdsShowComplete(const std::string& placement, ShowCompletionState state) = 0;
-  virtual void OnVideoAdsShowFailure(const std::string& /*placement*/, const std::string& /*error*/,
-                                     const std::string& /*message*/) {}
 };
 
 /// The one ad manager of the run. It keeps the ads of the ad network and of the video-ad service

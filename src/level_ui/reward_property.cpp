@@ -1,0 +1,65 @@
+#include "level_ui/reward_property.h"
+
+#include "data/game_data_manager.h"
+#include "level_ui/game_ui_manager.h"
+
+namespace quillby {
+namespace {
+
+/// The burst, the flight and the rest on the shelf each take this long.
+constexpr float kStepSeconds = 0.6f;
+
+struct Gift {
+  int level;
+  const char* key;
+  void (GameDataManager::*add)(int);
+  int counterTag;
+};
+
+constexpr std::array<Gift, 4> kGifts{
+    {{5, PropertyData::property_name_one, &GameDataManager::addPropertyNumOne, 2},
+     {12, PropertyData::property_name_nine, &GameDataManager::addPropertyNumNine, 3},
+     {18, PropertyData::property_name_h, &GameDataManager::addPropertyNumH, 4},
+     {25, PropertyData::property_name_v, &GameDataManager::addPropertyNumV, 5}}};
+
+const Gift* giftOf(int level) {
+  const auto gift = std::ranges::find(kGifts, level, &Gift::level);
+  return gift != kGifts.end() ? &*gift : nullptr;
+}
+
+}  // namespace
+
+bool RewardProperty::isDue(int level) {
+  const Gift* gift = giftOf(level);
+  return gift != nullptr && store::getInt(gift->key) == 0;
+}
+
+int RewardProperty::getTag(int level) {
+  const Gift* gift = giftOf(level);
+  return gift != nullptr ? static_cast<int>(gift - kGifts.data()) : 0;
+}
+
+void RewardProperty::showRewardPanel(int level) {
+  bg->show();
+  target_sprite->set(sprite_name.at(getTag(level)));
+  start(targetToMove(level));
+}
+
+Routine RewardProperty::targetToMove(int level) {
+  effect_kuo->play();
+  co_await seconds(kStepSeconds);
+  Object& flying = move_sprite->object();
+  move_sprite->set(sprite_name.at(getTag(level)));
+  flying.setPosition(target_sprite->object().position());
+  flying.show();
+  tween::move(flying, to_position.at(getTag(level))->position(), kStepSeconds).ease(Ease::InBack);
+  co_await seconds(2 * kStepSeconds);
+  flying.hide();
+  if (const Gift* gift = giftOf(level)) {
+    (*GameDataManager::Instance.*gift->add)(kAmount);
+    store::setInt(gift->key, 1);
+    gum->changePropertystatus(gift->counterTag);
+  }
+}
+
+}  // namespace quillby
