@@ -26,9 +26,6 @@ class WinningConditions : public Component, public LevelGoals {
   using Pieces = std::vector<std::shared_ptr<GamePiece>>;
   using Stacks = std::vector<BoardPanel*>;
 
-  WinningConditions();
-  ~WinningConditions() override;
-
   // Starting a level.
 
   /// Must come after the driver's own start, which builds the board.
@@ -110,6 +107,10 @@ class WinningConditions : public Component, public LevelGoals {
   /// A countdown bomb has gone off.
   void CountDownBoomTriger();
   [[nodiscard]] bool isPlayerWon() const;
+  [[nodiscard]] bool isOutOfMoves() const;
+  [[nodiscard]] bool isOutOfTime() const { return isTimerGame && timeKeeper >= TimeGiven; }
+  /// Nothing is under way on the board, and nothing is about to start by itself.
+  [[nodiscard]] bool isBoardAtRest() const;
   void validateWinLose();
   /// Closes the level for good and shows the result.
   void noBuyMoves();
@@ -132,6 +133,7 @@ class WinningConditions : public Component, public LevelGoals {
   /// A random cell with an ordinary piece, failing that with any that is not special; else null.
   Board* getRandomBoard();
   void popEffectToPiece(const Board& cell);
+  static void destroySprite(Ref<Object> sprite);
   bool hasRemainingSpecials();
   void popASpecialPiece();
   /// A pet's gift of a line piece, a bomb or a rainbow, on the cell left in `selected_temp`.
@@ -144,7 +146,6 @@ class WinningConditions : public Component, public LevelGoals {
   int movesPerSpecial = 5;
   bool popSpecialsBeforeEnd = true;
   std::vector<Board*> specialLeftOvers;
-  std::shared_ptr<GamePiece> popPiece;
   /// Null when the board had no room for the last gift.
   Board* selected_temp = nullptr;
   /// The spark that flies to a converted cell, and the place in the interface where it sets out.
@@ -190,6 +191,11 @@ class WinningConditions : public Component, public LevelGoals {
   [[nodiscard]] bool canConveyPanel(int x, int y) const;
   [[nodiscard]] int canConveyLeftBoardX(int x, int y) const;
   [[nodiscard]] int canConveyRightBoardX(int x, int y) const;
+  [[nodiscard]] bool ConveyHasShaded(Cell arr) const;
+  /// Takes the cell's piece away once a belt's slide would be over.
+  static Routine MoveEndDestoryPiece(Board* nextB);
+  /// Logs every cell's layer count and durability after three seconds.
+  Routine Test() const;
 
   bool isConveying = false;
 
@@ -236,7 +242,12 @@ class WinningConditions : public Component, public LevelGoals {
   // Roaming monsters.
 
   Routine RaomdMonsterMove();
+  /// A monster's step. The board changes at once, and the picture follows.
   Routine RandomMonsterMove0(Cell target, Board* source);
+  /// A step in which the picture goes first, and the board changes when it has arrived.
+  Routine RandomMonsterMove(Cell target, Board* source);
+  /// Takes a monster and its stun counter off the lists.
+  void forgetRandomMonster(const BoardPanel& stack);
 
   Stacks randomMosnsterList;
   /// The turns that each monster still stands stunned, in the order of `randomMosnsterList`.
@@ -260,6 +271,74 @@ class WinningConditions : public Component, public LevelGoals {
   std::vector<int> snowMonsterBlood;
   /// The monsters that are free and wait for their turn to act.
   std::vector<int> releaseMonsterNum;
+
+ private:
+  /// One goal kind as the win rule sees it.
+  struct GoalState {
+    bool enabled;
+    bool required;
+    bool done;
+  };
+
+  /// What a belt carries from one cell to the next.
+  struct Cargo {
+    std::shared_ptr<GamePiece> piece;
+    std::shared_ptr<std::vector<PanelInfo>> layers;
+    int skinTag = 0;
+  };
+
+  void refreshGoals();
+  void refreshReadOuts();
+  void refreshColours();
+  void refreshBear();
+  /// Takes the listed pieces that rest on one of the cells off the board; true if there were any.
+  bool takeArrivals(Pieces& pieces, const std::vector<Cell>& cells);
+
+  [[nodiscard]] std::array<GoalState, static_cast<int>(GoalKind::Chocolate)> goalStates() const;
+  void runEndChecks();
+  /// Starts the ending, unless it has started already.
+  void endLevelIf(bool condition);
+
+  /// Waits for the board to rest with the goals up to date.
+  Routine finishPlay();
+  Routine spendLeftovers();
+  Routine popRemainingSpecials();
+  Routine settleLoss();
+  /// Turns the piece of a random cell into one of this type, and returns the cell, if any.
+  Board* placeSpecial(int typeNumber);
+
+  void placeMarker(const Template& marker, const Board& cell, Vec2 offset);
+
+  void CopyBoard();
+  [[nodiscard]] int nextOnBelt(int x, int y, int direction) const;
+  Routine ConveyPanel(Cell target, Cell source, bool moveLeft);
+  Routine MovePiece(Ref<Object> view, const Board* source, const Board* target, bool moveLeft);
+  void MovePanel(const PanelInfo& layer, const Board& source, const Board& target, bool moveLeft);
+  void followBelts(const std::vector<std::pair<Cell, Cell>>& shifts);
+
+  /// The cells above, right of, below and left of this one that pass `canSpawPanel`.
+  [[nodiscard]] std::vector<Cell> freeNeighbours(Cell cell) const;
+  /// Covers the cell and returns its stack; null for a cell of the board's frame.
+  BoardPanel* coverWithChocolate(Cell target);
+  bool spreadFromOctopus(std::size_t octopus);
+
+  void playSlateState(std::size_t slate, std::string_view state);
+  void playSlateColour(std::size_t slate);
+  void growVine(Cell target, int strength);
+  /// Moves a roaming monster's layer to the target, and returns its new view.
+  Ref<Object> moveRandomMonster(Board& source, Board& target);
+
+  Routine stampPaws(int id);
+  void openCage(int id);
+  Routine dismissSnowMonster(int id);
+
+  /// The continue offer is open, or the ending has otherwise handed the level back.
+  bool awaitsResume_ = false;
+  bool endedOnMoves_ = false;
+  /// The treasure kinds wanted at every spawn so far, which new treasures take in rotation.
+  std::vector<int> typeActive;
+  /// What each cell held before the belts moved, by `LevelInfo::cellIndex`.
+  std::vector<Cargo> oldboard;
 };
 
 }  // namespace quillby

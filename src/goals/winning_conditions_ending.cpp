@@ -1,0 +1,231 @@
+#include "engine/game_manager.h"
+#include "goals/winning_conditions.h"
+#include "level_ui/game_ui_manager.h"
+
+namespace quillby {
+namespace {
+
+constexpr float kOpeningSeconds = 1;
+constexpr float kBannerSeconds = 3;
+constexpr float kRestPollSeconds = 0.1f;
+constexpr float kTimeBonusSeconds = 0.5f;
+constexpr float kMoveBonusSeconds = 0.2f;
+constexpr float kVolleySeconds = 0.15f;
+constexpr float kBreathSeconds = 0.2f;
+constexpr float kResultSeconds = 0.1f;
+/// Gravity passes to let go by after a special has been set off.
+constexpr float kPassesAfterPop = 1.5f;
+
+constexpr float kSparkScale = 0.8f;
+/// In the interface's world units a second.
+constexpr float kSparkSpeed = 3;
+
+int randomLinePiece() {
+  return Random::game().range(0, 2) == 1 ? piece_type::kVertical : piece_type::kHorizontal;
+}
+
+/// Whether the cell's piece is in sight and not on its way out.
+bool isInPlay(const Board& cell) {
+  return cell.isFilled() && !cell.isMarked() && !cell.isFaceDown();
+}
+
+}  // namespace
+
+Routine WinningConditions::gameOver() {
+  gm->audioScript->gameOverSoundFx.play();
+  gm->canMove = false;
+  gm->gameState = GameState::GameFinalizing;
+  isGameOver = true;
+  co_await seconds(kOpeningSeconds);
+
+  if (!isPlayerWon()) {
+    // What is still falling or exploding may yet win the level.
+    co_await finishPlay();
+  }
+  if (!isPlayerWon()) {
+    co_await settleLoss();
+    co_return;
+  }
+  if (specialTheLeftovers) {
+    gum->makeAinmationWin();
+    gum->showTargetComplete();
+    co_await seconds(kBannerSeconds);
+    co_await finishPlay();
+    co_await spendLeftovers();
+  }
+  if (popSpecialsBeforeEnd && !GameOverWithOutSpecial) {
+    co_await popRemainingSpecials();
+  }
+  co_await finishPlay();
+  co_await seconds(kResultSeconds);
+  noBuyMoves();
+}
+
+Routine WinningConditions::finishPlay() {
+  // The refresh can itself set the board moving, by taking a treasure off it.
+  for (refreshGoals(); !isBoardAtRest(); refreshGoals()) {
+    co_await seconds(kRestPollSeconds);
+  }
+}
+
+Routine WinningConditions::spendLeftovers() {
+  while (isTimerGame && convertTime()) {
+    co_await seconds(kTimeBonusSeconds);
+  }
+  if (!isMaxMovesGame) {
+    co_return;
+  }
+  while (convertMoves()) {
+    co_await seconds(kMoveBonusSeconds);
+  }
+  if (popSpecialsBeforeEnd && !GameOverWithOutSpecial) {
+    while (hasRemainingSpecials()) {
+      popASpecialPiece();
+      co_await seconds(kVolleySeconds);
+    }
+    co_await seconds(kBreathSeconds);
+  }
+}
+
+Routine WinningConditions::popRemainingSpecials() {
+  const float pass = gm->gameUpdateSpeed + (gm->delayedGravity ? gm->gravityDelayTime : 0);
+  co_await finishPlay();
+  while (hasRemainingSpecials()) {
+    popASpecialPiece();
+    co_await seconds(kPassesAfterPop * pass);
+    co_await finishPlay();
+  }
+  co_await seconds(kBreathSeconds);
+}
+
+Routine WinningConditions::settleLoss() {
+  std::optional<LoseReason> offer;
+  if (noMoreType == LoseReason::CountDownBoom) {
+    offer = noMoreType;
+  } else if (isOutOfMoves()) {
+    offer = LoseReason::NoMoves;
+  } else if (noMoreType == LoseReason::UpMonster) {
+    offer = noMoreType;
+  }
+
+  // No continue gives time back, so with the clock run down it would buy nothing.
+  if (offer && !isOutOfTime()) {
+    noMoreType = *offer;
+    awaitsResume_ = true;
+    gum->showBuyMorePanel(static_cast<int>(noMoreType));
+    gm->audioScript->girl_fail.play();
+  } else if (endedOnMoves_ && !isOutOfTime()) {
+    // A pet has given moves back since the last one was made.
+    isGameOver = false;
+    awaitsResume_ = true;
+    gm->gameState = GameState::GameActive;
+    startThisGame();
+  } else {
+    co_await seconds(kResultSeconds);
+    noBuyMoves();
+  }
+}
+
+bool WinningConditions::convertTime() {
+  if (TimeGiven - timeKeeper < 1) {
+    return false;
+  }
+  randomSpecialABoard();
+  timeKeeper += secondsPerSpecial;
+  refreshReadOuts();
+  return true;
+}
+
+bool WinningConditions::convertMoves() {
+  if (allowedMoves <= gm->moves) {
+    return false;
+  }
+  randomSpecialABoard();
+  allowedMoves -= movesPerSpecial;
+  gum->updateMovedLable(std::max(allowedMoves - gm->moves, 0));
+  return true;
+}
+
+void WinningConditions::randomSpecialABoard() {
+  CanDropCoin = true;
+  CanPopLeftSteps = false;
+  if (const Board* cell = placeSpecial(randomLinePiece())) {
+    popEffectToPiece(*cell);
+  }
+}
+
+Board* WinningConditions::placeSpecial(int typeNumber) {
+  Board* cell = getRandomBoard();
+  if (cell != nullptr) {
+    gm->audioScript->convertingSpecialFx.play();
+    gm->animScript->doAnim(animType::CONVERTSPEC, cell->arrayRef);
+    const int slot = typeNumber == piece_type::kSpecialFive ? 0 : cell->piece()->slotNum;
+    cell->convertToSpecialNoDestroy(gm->pieceTypes[typeNumber], slot);
+  }
+  return cell;
+}
+
+Board* WinningConditions::getRandomBoard() {
+  // From the best choice to the last resort. A cell in motion may be in the middle of a match.
+  using Test = bool (*)(const Board&);
+  constexpr Test kChoices[] = {
+      [](const Board& cell) { return cell.holds(piece_type::kNormal) && !cell.isFalling; },
+      [](const Board& cell) { return cell.holds(piece_type::kNormal); },
+      [](const Board& cell) { return !cell.pd()->isSpecial && cell.pd()->isDestructible; },
+  };
+  for (const Test suits : kChoices) {
+    std::vector<Board*> candidates = gm->cells();
+    std::erase_if(candidates, [suits](Board* cell) { return !isInPlay(*cell) || !suits(*cell); });
+    if (!candidates.empty()) {
+      return Random::game().pick(candidates);
+    }
+  }
+  return nullptr;
+}
+
+void WinningConditions::popEffectToPiece(const Board& cell) {
+  if (!popEffect || !popEffectOrigin) {
+    return;
+  }
+  Object& spark = popEffect.createAt(popEffectOrigin->position(), popEffectOrigin->parent());
+  spark.setScale(kSparkScale);
+  const Vec3 target = betweenLayers(cell.position(), Layer::World, Layer::Interface);
+  tween::move(spark, target, tween::timeAtSpeed(spark, {target}, kSparkSpeed))
+      .ease(Ease::InOutSine)
+      .onDone(*this, [sprite = Ref<Object>(spark)] { destroySprite(sprite); });
+}
+
+void WinningConditions::destroySprite(Ref<Object> sprite) { sprite->destroy(); }
+
+bool WinningConditions::hasRemainingSpecials() {
+  specialLeftOvers = gm->cells();
+  std::erase_if(specialLeftOvers, [](const Board* cell) {
+    return !isInPlay(*cell) || cell->holds(piece_type::kNormal) || !cell->pd()->isDestructible ||
+           cell->pd()->ignorePopSpecial;
+  });
+  return !specialLeftOvers.empty();
+}
+
+void WinningConditions::popASpecialPiece() {
+  // One that is falling gets its turn when it has landed.
+  std::vector<Board*> resting = specialLeftOvers;
+  std::erase_if(resting, [](const Board* cell) { return cell->isFalling; });
+  if (!resting.empty()) {
+    Random::game().pick(resting)->forceDestroyBox();
+    gm->unsettle();
+  }
+}
+
+void WinningConditions::PetrandomSpecialABoard() {
+  selected_temp = placeSpecial(randomLinePiece());
+}
+
+void WinningConditions::PetrandomSpecialABoard_Bomb() {
+  selected_temp = placeSpecial(piece_type::kBomb);
+}
+
+void WinningConditions::PetrandomSpecialABoard_Wipe() {
+  selected_temp = placeSpecial(piece_type::kSpecialFive);
+}
+
+}  // namespace quillby
