@@ -5,7 +5,9 @@ namespace {
 
 constexpr Vec2 kPlainBarSize{80, 13};
 
-std::string bloodText(int left, int full) { return fmt::format("{}/{}", left, full); }
+std::string bloodText(int left, int full) {
+  return fmt::format("{}/{}", left, full);
+}
 
 }  // namespace
 

@@ -76,7 +76,9 @@ void RandomMonsterPanel::onPanelCreate(BoardPanel& bp) {
   }
 }
 
-void RandomMonsterPanel::onPanelDestroy(BoardPanel& bp) { QVXUtils::wc->forgetRandomMonster(bp); }
+void RandomMonsterPanel::onPanelDestroy(BoardPanel& bp) {
+  QVXUtils::wc->forgetRandomMonster(bp);
+}
 
 bool RandomMonsterPanel::gotHit(BoardPanel& bp) {
   WinningConditions& wc = *QVXUtils::wc;
@@ -107,7 +109,9 @@ void RandomMonsterPanel::playAudioVisuals(BoardPanel& bp) {
 
 SnowMonsterPanel::SnowMonsterPanel() : RuledPanel(blocking(false)) {}
 
-void SnowMonsterPanel::onPanelCreate(BoardPanel& bp) { enrol(QVXUtils::wc->SnowPanelList, &bp); }
+void SnowMonsterPanel::onPanelCreate(BoardPanel& bp) {
+  enrol(QVXUtils::wc->SnowPanelList, &bp);
+}
 
 bool SnowMonsterPanel::gotHit(BoardPanel& bp) {
   WinningConditions& wc = *QVXUtils::wc;

@@ -1,6 +1,7 @@
 #include "engine/board_layout.h"
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
+#include "types/pieces/power_counters.h"
 
 // A belt hands everything over at the start of its step and then holds its cells while the pictures
 // catch up. Whatever strikes the board meanwhile therefore finds every piece in exactly one cell.
@@ -32,8 +33,12 @@ bool WinningConditions::canConveyPanel(int x, int y) const {
   return gm->board(x, y).panel.findLayer(panel_type::kEmpty) == nullptr;
 }
 
-int WinningConditions::canConveyLeftBoardX(int x, int y) const { return nextOnBelt(x, y, -1); }
-int WinningConditions::canConveyRightBoardX(int x, int y) const { return nextOnBelt(x, y, 1); }
+int WinningConditions::canConveyLeftBoardX(int x, int y) const {
+  return nextOnBelt(x, y, -1);
+}
+int WinningConditions::canConveyRightBoardX(int x, int y) const {
+  return nextOnBelt(x, y, 1);
+}
 
 int WinningConditions::nextOnBelt(int x, int y, int direction) const {
   const int width = gm->boardWidth;
@@ -51,7 +56,7 @@ Routine WinningConditions::ConveyorPanelMove() {
     co_return;
   }
   isConveying = true;
-  while (!gm->isSettled() || GameManager::isPowerRunning()) {
+  while (!gm->isSettled() || anyPowerRunning()) {
     co_await seconds(kRestPollSeconds);
   }
 
@@ -131,10 +136,9 @@ Routine WinningConditions::MovePiece(Ref<Object> view, const Board* source, cons
 }
 
 void WinningConditions::followBelts(const std::vector<std::pair<Cell, Cell>>& shifts) {
-  std::vector<Stacks*> lists = {&shadeList,     &ColorJellyList,     &chocolatePanelList,
-                                &octopusList,   &FlipSlatePanelList, &flowerpotList,
-                                &flowerList,    &randomMosnsterList, &SnowPanelList,
-                                &bossPanelList};
+  std::vector<Stacks*> lists = {
+      &shadeList,     &ColorJellyList, &chocolatePanelList, &octopusList,   &FlipSlatePanelList,
+      &flowerpotList, &flowerList,     &randomMosnsterList, &SnowPanelList, &bossPanelList};
   for (std::vector<Stacks>* group : {&octopusChocoList, &snowNoActiveList}) {
     for (Stacks& list : *group) {
       lists.push_back(&list);

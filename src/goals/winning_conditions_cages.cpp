@@ -32,7 +32,9 @@ std::vector<int> drawForPaws(int low, int high) {
   return drawn;
 }
 
-Animator& animatorOf(const Ref<Object>& monster) { return *monster->getBelow<Animator>(); }
+Animator& animatorOf(const Ref<Object>& monster) {
+  return *monster->getBelow<Animator>();
+}
 
 }  // namespace
 
@@ -58,7 +60,9 @@ void WinningConditions::SnowMonsterApplaud(int id) {
   gm->audioScript->snowMonster_Applaud.play();
 }
 
-void WinningConditions::SnowMonsterFreedom(int id) { start(SnowMonsterRelease(id)); }
+void WinningConditions::SnowMonsterFreedom(int id) {
+  start(SnowMonsterRelease(id));
+}
 
 Routine WinningConditions::SnowMonsterRelease(int id) {
   releaseMonsterNum.push_back(id);

@@ -1,6 +1,7 @@
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
 #include "level_ui/game_ui_manager.h"
+#include "types/pieces/power_counters.h"
 
 namespace quillby {
 
@@ -48,9 +49,13 @@ void WinningConditions::endLevelIf(bool condition) {
   }
 }
 
-bool WinningConditions::isOutOfMoves() const { return isMaxMovesGame && gm->moves >= allowedMoves; }
+bool WinningConditions::isOutOfMoves() const {
+  return isMaxMovesGame && gm->moves >= allowedMoves;
+}
 
-void WinningConditions::checkTime() { endLevelIf(timeKeeper >= TimeGiven); }
+void WinningConditions::checkTime() {
+  endLevelIf(timeKeeper >= TimeGiven);
+}
 
 void WinningConditions::checkMoves() {
   endedOnMoves_ = gm->moves >= allowedMoves && isBoardAtRest();
@@ -64,13 +69,27 @@ void WinningConditions::checkScore() {
   endLevelIf(ends);
 }
 
-void WinningConditions::checkShaded() { endLevelIf(shadesRequiredNeed <= 0); }
-void WinningConditions::checkNumsOfType() { endLevelIf(collectedAll); }
-void WinningConditions::checkTreasures() { endLevelIf(treasureCollect); }
-void WinningConditions::checkChristmasTree() { endLevelIf(christmasTreeRequiredNeed <= 0); }
-void WinningConditions::checkUpMonster() { endLevelIf(upMonsterCollectAll); }
-void WinningConditions::checkBoss() { endLevelIf(isBossDead); }
-void WinningConditions::checkColorJelly() { endLevelIf(needColorJelly <= 0); }
+void WinningConditions::checkShaded() {
+  endLevelIf(shadesRequiredNeed <= 0);
+}
+void WinningConditions::checkNumsOfType() {
+  endLevelIf(collectedAll);
+}
+void WinningConditions::checkTreasures() {
+  endLevelIf(treasureCollect);
+}
+void WinningConditions::checkChristmasTree() {
+  endLevelIf(christmasTreeRequiredNeed <= 0);
+}
+void WinningConditions::checkUpMonster() {
+  endLevelIf(upMonsterCollectAll);
+}
+void WinningConditions::checkBoss() {
+  endLevelIf(isBossDead);
+}
+void WinningConditions::checkColorJelly() {
+  endLevelIf(needColorJelly <= 0);
+}
 
 void WinningConditions::checkMultiCollectGame() {
   endLevelIf(std::ranges::all_of(goalStates(),
@@ -115,12 +134,14 @@ bool WinningConditions::isPlayerWon() const {
 
 bool WinningConditions::isBoardAtRest() const {
   // `canSwap` is off while a move, a booster or a freed monster is at work.
-  return gm->canSwap && gm->isSettled() && !GameManager::isPowerRunning() && !gm->isSwapping() &&
+  return gm->canSwap && gm->isSettled() && !anyPowerRunning() && !gm->isSwapping() &&
          !gm->isReshuffling() && releaseMonsterNum.empty() &&
          std::ranges::none_of(gm->cells(), &Board::isMarked);
 }
 
-void WinningConditions::validateWinLose() { gum->showWinOrLose(isPlayerWon(), gm->score); }
+void WinningConditions::validateWinLose() {
+  gum->showWinOrLose(isPlayerWon(), gm->score);
+}
 
 void WinningConditions::noBuyMoves() {
   awaitsResume_ = false;

@@ -195,7 +195,9 @@ void WinningConditions::popEffectToPiece(const Board& cell) {
       .onDone(*this, [sprite = Ref<Object>(spark)] { destroySprite(sprite); });
 }
 
-void WinningConditions::destroySprite(Ref<Object> sprite) { sprite->destroy(); }
+void WinningConditions::destroySprite(Ref<Object> sprite) {
+  sprite->destroy();
+}
 
 bool WinningConditions::hasRemainingSpecials() {
   specialLeftOvers = gm->cells();

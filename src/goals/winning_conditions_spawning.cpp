@@ -10,7 +10,9 @@ constexpr float kTreasureMarkLift = 0.54f;
 constexpr float kMarkerDepth = -12;
 
 /// Succeeds once in 100 / `percent` times, in whole numbers: 30 % is one in three.
-bool roll(int percent) { return percent > 0 && Random::game().range(0, kWhole / percent) == 0; }
+bool roll(int percent) {
+  return percent > 0 && Random::game().range(0, kWhole / percent) == 0;
+}
 
 }  // namespace
 
@@ -27,9 +29,15 @@ bool WinningConditions::canSpawnCountdownBoom() const {
   return isHaveCountDownBoom && roll(countDownBoomSpawn);
 }
 
-bool WinningConditions::canSpawnPopOff() const { return isHavePopPiece && roll(PopPieceSpawn); }
-bool WinningConditions::canSpawCoin() const { return roll(CoinSpawn); }
-bool WinningConditions::canSpawSilverCoin() const { return roll(SilverCoinSpawn); }
+bool WinningConditions::canSpawnPopOff() const {
+  return isHavePopPiece && roll(PopPieceSpawn);
+}
+bool WinningConditions::canSpawCoin() const {
+  return roll(CoinSpawn);
+}
+bool WinningConditions::canSpawSilverCoin() const {
+  return roll(SilverCoinSpawn);
+}
 
 int WinningConditions::TreasureTypeSpawn() {
   for (int kind = 0; kind < std::ssize(spawnTreasuerType); ++kind) {
