@@ -1,8 +1,7 @@
 #include "goals/monsters.h"
 
-#include "engine/game_manager.h"
-#include "goals/winning_conditions.h"
 #include "level_ui/game_ui_manager.h"
+#include "types/kind_support.h"
 
 namespace quillby {
 namespace {
@@ -19,20 +18,10 @@ constexpr PanelRules blocking(bool isFillable) {
           .isSolid = true};
 }
 
-/// False when the list has the entry already.
-template <class Entry>
-bool enrol(std::vector<Entry>& list, const Entry& entry) {
-  const bool isNew = std::ranges::find(list, entry) == list.end();
-  if (isNew) {
-    list.push_back(entry);
-  }
-  return isNew;
-}
-
 }  // namespace
 
 void MoveUpMonster::onPieceCreated(GamePiece& gp) {
-  enrol(QVXUtils::wc->upMonsterList, gp.shared_from_this());
+  kinds::enlist(QVXUtils::wc->upMonsterList, gp.shared_from_this());
 }
 
 void MoveUpMonster::onPieceGone(GamePiece& gp) {
@@ -71,7 +60,7 @@ Routine MoveUpMonster::forceMove(Board* board) {
 RandomMonsterPanel::RandomMonsterPanel() : RuledPanel(blocking(true)) {}
 
 void RandomMonsterPanel::onPanelCreate(BoardPanel& bp) {
-  if (enrol(QVXUtils::wc->randomMosnsterList, &bp)) {
+  if (kinds::enlist(QVXUtils::wc->randomMosnsterList, &bp)) {
     QVXUtils::wc->randomMonsterMove.push_back(0);
   }
 }
@@ -94,8 +83,7 @@ bool RandomMonsterPanel::gotHit(BoardPanel& bp) {
   bp.durability() = 0;
   gm().animScript->doAnim(animType::RANDOMMONSTERDEAD, bp.master->arrayRef);
   if (wc.isRandomMonsterGame) {
-    ++gm().gum->typeCurrentCount;
-    gm().PieceFlyup(GoalKind::RandomMonster, bp.master->position(), -1, 0);
+    kinds::collect(GoalKind::RandomMonster, bp.master->position());
   }
   wc.forgetRandomMonster(bp);
   gm().unsettle();
@@ -110,7 +98,7 @@ void RandomMonsterPanel::playAudioVisuals(BoardPanel& bp) {
 SnowMonsterPanel::SnowMonsterPanel() : RuledPanel(blocking(false)) {}
 
 void SnowMonsterPanel::onPanelCreate(BoardPanel& bp) {
-  enrol(QVXUtils::wc->SnowPanelList, &bp);
+  kinds::enlist(QVXUtils::wc->SnowPanelList, &bp);
 }
 
 bool SnowMonsterPanel::gotHit(BoardPanel& bp) {
