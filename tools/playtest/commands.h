@@ -8,5 +8,11 @@ namespace quillby {
 // that fails.
 
 void addScriptCommand(CLI::App& app);
+void addLevelsCommand(CLI::App& app);
+
+/// The text of a file that an option names.
+std::string contentsOf(const std::string& file);
+/// The checked text of a --settings file; the defaults when none is named.
+std::string settingsText(const std::string& file);
 
 }  // namespace quillby

@@ -1,6 +1,24 @@
 #include "data/settings.h"
 #include "platform/core/log.h"
+#include "platform/storage/resources.h"
 #include "playtest/commands.h"
+
+std::string quillby::contentsOf(const std::string& file) {
+  auto text = readFile(file);
+  if (!text) {
+    throw CLI::FileError::Missing(file);
+  }
+  return *std::move(text);
+}
+
+std::string quillby::settingsText(const std::string& file) {
+  if (file.empty()) {
+    return "{}";
+  }
+  // Read here too, so that a bad setting is not reported as the failure of a run.
+  Settings::fromFile(file);
+  return contentsOf(file);
+}
 
 int main(int argc, char** argv) {
   using namespace quillby;
@@ -9,6 +27,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1)->fallthrough();
     app.add_flag_callback("--verbose", [] { logging::setVerbose(true); }, "Log what the game does");
     addScriptCommand(app);
+    addLevelsCommand(app);
     try {
       app.parse(argc, argv);
     } catch (const CLI::Success& request) {

@@ -1,4 +1,3 @@
-#include "data/settings.h"
 #include "playtest/commands.h"
 #include "playtest/script/script.h"
 
@@ -11,20 +10,8 @@ struct Request {
   DriverOptions options;
 };
 
-std::string contentsOf(const std::string& file) {
-  auto text = readFile(file);
-  if (!text) {
-    throw CLI::FileError::Missing(file);
-  }
-  return *std::move(text);
-}
-
 void run(Request& request) {
-  if (!request.settingsFile.empty()) {
-    // Read here too, so that a bad setting is not reported as the failure of a step.
-    Settings::fromFile(request.settingsFile);
-    request.options.settings = contentsOf(request.settingsFile);
-  }
+  request.options.settings = settingsText(request.settingsFile);
   Script(request.options).run(contentsOf(request.file), request.file);
 }
 

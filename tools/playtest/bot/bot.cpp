@@ -1,0 +1,135 @@
+#include "playtest/bot/bot.h"
+
+#include "engine/qvx_relay.h"
+#include "goals/winning_conditions.h"
+#include "level_ui/game_ui_manager.h"
+#include "level_ui/tutorial/guide_data.h"
+#include "level_ui/tutorial/guide_type_data.h"
+#include "playtest/bot/board_checks.h"
+
+namespace quillby {
+namespace {
+
+constexpr int kStuckFrames = 120 * Time::kFramesPerSecond;
+constexpr int kThinkingFrames = 2 * Time::kFramesPerSecond;
+
+bool isShown(const Ref<Object>& panel) {
+  return panel && panel->isActive();
+}
+
+/// One play of one level.
+class Bot {
+ public:
+  Bot(Driver& game, std::uint64_t seed) : game_(game), whim_(seed), gm_(*QVXUtils::gm) {
+    QVXRelay::dlgOnNoMoreMoves.emplace_back([count = reshuffles_] { ++*count; });
+  }
+
+  LevelRun play() {
+    const std::int64_t firstFrame = Time::frameCount();
+    try {
+      run_.result = playToResult();
+    } catch (const std::exception& error) {
+      run_.trouble = error.what();
+    }
+    run_.frames = Time::frameCount() - firstFrame;
+    run_.reshuffles = *reshuffles_;
+    run_.score = gm_.score;
+    run_.stars = run_.result == LevelRun::Result::Won ? gm_.gum->starStatus : 0;
+    run_.hash = hashBoard(gm_);
+    return run_;
+  }
+
+ private:
+  LevelRun::Result playToResult() {
+    const GameUIManager& gum = *gm_.gum;
+    std::int64_t lastMoveFrame = Time::frameCount();
+    while (!isShown(gum.GameWinPanel) && !isShown(gum.GameLosePanel)) {
+      const int movesBefore = gm_.moves;
+      const bool active = gm_.gameState == GameState::GameActive;
+      if (isShown(gum.buyMorePanel) && gm_.gameState != GameState::GameOver) {
+        game_.tap("BuyMorePanel/close");
+      } else if (Guidedata::guide_state) {
+        followGuide();
+      } else if (gm_.acceptsInput()) {
+        takeTurn();
+      }
+      game_.step();
+      if (active && gm_.moves > movesBefore) {
+        ++run_.moves;
+        lastMoveFrame = Time::frameCount();
+      } else if (Time::frameCount() - lastMoveFrame > kStuckFrames) {
+        run_.trouble = describeState();
+        return LevelRun::Result::Stuck;
+      }
+    }
+    return isShown(gum.GameWinPanel) ? LevelRun::Result::Won : LevelRun::Result::Lost;
+  }
+
+  void takeTurn() {
+    checkBoard(gm_);
+    if (QVXUtils::wc->isTimerGame) {
+      game_.step(kThinkingFrames);
+    }
+    if (const auto swap = gm_.acceptsInput() ? chooseSwap(gm_, whim_) : std::nullopt) {
+      dragSwap(game_, *swap);
+    }
+  }
+
+  void followGuide() {
+    if (Guidedata::guide_state_waiting || Guidedata::guide_state_wait || !gm_.acceptsInput()) {
+      return;
+    }
+    const GuideStep& step =
+        GuideTypeData::step(Guidedata::current_level, Guidedata::current_guide_level);
+    if (step.hasMove()) {
+      dragSwap(game_, {step.exchangepoint[0], step.exchangepoint[1]});
+    }
+  }
+
+  [[nodiscard]] std::string describeState() const {
+    return fmt::format(
+        "state {}, canSwap {}, canMove {}, isMoving {}, gravity settled {}, board settled {}, "
+        "{} cells held, {} swaps possible, guide {}",
+        static_cast<int>(gm_.gameState), gm_.canSwap, gm_.canMove, gm_.isMoving,
+        gm_.DotCheckGravity, gm_.DotCheckBoard,
+        std::ranges::count_if(gm_.cells(), &Board::isFalling), possibleSwaps(gm_).size(),
+        Guidedata::guide_state);
+  }
+
+  Driver& game_;
+  Random whim_;
+  GameManager& gm_;
+  LevelRun run_;
+  /// Shared with the relay's listener, which lasts until the next level.
+  std::shared_ptr<int> reshuffles_ = std::make_shared<int>(0);
+};
+
+}  // namespace
+
+Vec2 screenPointOf(Cell cell) {
+  return Camera::main()->worldToScreen(QVXUtils::gm->getBoardPosition(cell));
+}
+
+void dragSwap(Driver& game, Swap swap) {
+  game.drag(screenPointOf(swap.from), screenPointOf(swap.to), 1);
+}
+
+LevelRun playLevel(Driver& game, std::uint64_t seed) {
+  if (!QVXUtils::gm) {
+    return {.trouble = "the level did not load"};
+  }
+  return Bot(game, seed).play();
+}
+
+LevelRun playLevel(DriverOptions options) {
+  options.scene = "GameScene";
+  options.inMemory = true;
+  try {
+    Driver game(options);
+    return playLevel(game, options.seed);
+  } catch (const std::exception& error) {
+    return {.trouble = error.what()};
+  }
+}
+
+}  // namespace quillby

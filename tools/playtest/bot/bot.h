@@ -1,0 +1,39 @@
+#pragma once
+
+#include "playtest/bot/move_chooser.h"
+#include "playtest/driver/driver.h"
+
+namespace quillby {
+
+/// How one play of a level went.
+struct LevelRun {
+  enum class Result { Won, Lost, Stuck, Error };
+
+  Result result = Result::Error;
+  int stars = 0;
+  std::int64_t score = 0;
+  /// The moves that the bot made.
+  int moves = 0;
+  int reshuffles = 0;
+  std::int64_t frames = 0;
+  std::uint64_t hash = 0;
+  /// What went wrong, for a run that is stuck or in error.
+  std::string trouble;
+
+  [[nodiscard]] bool isSound() const { return result == Result::Won || result == Result::Lost; }
+};
+
+/// Where a cell is on the screen.
+Vec2 screenPointOf(Cell cell);
+/// Drags a piece onto its neighbour.
+void dragSwap(Driver& game, Swap swap);
+
+/// Plays the level that is running, by pointer input, until its result panel shows. It uses no
+/// boosters but those that a guide asks for, and refuses every continue. The board is checked each
+/// time the turn comes back.
+LevelRun playLevel(Driver& game, std::uint64_t seed);
+
+/// Starts a game of its own in the level scene and plays it. Nothing that the game does is thrown.
+LevelRun playLevel(DriverOptions options);
+
+}  // namespace quillby
