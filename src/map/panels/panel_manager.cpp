@@ -2,7 +2,10 @@
 
 #include "data/audio_player.h"
 #include "data/game_data_manager.h"
+#include "map/economy/panel_daily_reward.h"
 #include "map/panels/panel_play.h"
+#include "platform/outside/desktop.h"
+#include "services/ads/mobile_ads_manager.h"
 
 namespace quillby {
 namespace {
@@ -10,14 +13,20 @@ namespace {
 /// The rate prompt comes before every level whose number is a multiple of this.
 constexpr int kRateEveryLevels = 5;
 constexpr float kReopenSeconds = 1;
+constexpr float kAdsPollSeconds = 1;
 
 }  // namespace
 
 void PanelManager::onStart() {
   const GameDataManager& game = *GameDataManager::Instance;
   GameData::isPanelOpen = false;
+  invokeRepeating(kAdsPollSeconds, kAdsPollSeconds, [this] { UpdateAdsButton(); });
   if (game.getCurrentLevelNum() % kRateEveryLevels == 0 && !game.GetRateStatus()) {
     OpenRatePanel();
+  }
+  if (GameData::rewardPanel && PanelDailyReward::runGate()) {
+    GameData::isPanelOpen = true;
+    panelDailyReward->show();
   }
   topSnowNumber->setNumber(store::getInt("SnowTotalNumber"));
 
@@ -75,6 +84,7 @@ void PanelManager::OpenRatePanel() {
 }
 
 void PanelManager::StartRate() {
+  openLink(GameData::googleShareUrl);
   GameDataManager::Instance->SetisRated();
 }
 
@@ -117,6 +127,12 @@ void PanelManager::showGoogleFriendPanel() {
 void PanelManager::closeGoogleFriendsPanel() {
   GameData::isPanelOpen = false;
   GoogleFriendsPanel->hide();
+}
+
+void PanelManager::UpdateAdsButton() {
+  for (const auto& button : videoAdsButton) {
+    button->setActive(MobileAdsManager::Instance->canPlayRewardedVideo());
+  }
 }
 
 void PanelManager::playButtonClickEffect() {

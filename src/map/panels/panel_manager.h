@@ -23,6 +23,8 @@ class PanelManager : public Component {
   Ref<Object> GoogleServicePanel;
   /// Every panel that the back key closes.
   std::vector<Ref<Object>> panel;
+  /// Shown only while a rewarded video can be played.
+  std::vector<Ref<Object>> videoAdsButton;
 
   void onStart() override;
   void onUpdate() override;
@@ -40,6 +42,7 @@ class PanelManager : public Component {
   void closePanelShow();
   void showGoogleFriendPanel();
   void closeGoogleFriendsPanel();
+  void UpdateAdsButton();
   void playButtonClickEffect();
 
  private:

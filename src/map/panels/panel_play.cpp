@@ -2,11 +2,19 @@
 
 #include "data/audio_player.h"
 #include "data/game_data_manager.h"
+#include "services/ads/mobile_ads_manager.h"
+#include "services/sharing.h"
 
 namespace quillby {
 namespace {
 
 constexpr float kCloseStepSeconds = 0.2f;
+
+void hideBanner() {
+  if (MobileAdsManager::Instance) {
+    MobileAdsManager::Instance->HideBannerAds();
+  }
+}
 
 }  // namespace
 
@@ -32,6 +40,7 @@ void PanelPlay::PlayMoveIn() {
   bg->show();
   bgFaceBookBar->moveIn();
   object().show();
+  MobileAdsManager::Instance->ShowBannerAds(TextAnchor::LowerCenter);
 }
 
 void PanelPlay::PlayMoveOut() {
@@ -39,6 +48,12 @@ void PanelPlay::PlayMoveOut() {
   bgFaceBookBar->moveOut();
   stop("waitMoveOut");
   start(waitMoveOut(), "waitMoveOut");
+  hideBanner();
+}
+
+// The back key and the change of scene take the panel away without its own buttons.
+void PanelPlay::onDisable() {
+  hideBanner();
 }
 
 Routine PanelPlay::waitMoveOut() {
@@ -64,6 +79,10 @@ void PanelPlay::CLoseLayer() {
   Commondata::isGotoPlayPanel = false;
   playButtonClickEffect();
   PlayMoveOut();
+}
+
+void PanelPlay::ShareButton() {
+  shareStage(GameDataManager::Instance->getLevelNumber());
 }
 
 void PanelPlay::playButtonClickEffect() {

@@ -20,6 +20,7 @@ class PanelPlay : public Component, public StarRow {
   Ref<Object> bg;
   Ref<DialogMotion> bgFaceBookBar;
 
+  void onDisable() override;
   void setPanelLevelNum();
   void setPlayPanelStars();
   void PlayMoveIn();

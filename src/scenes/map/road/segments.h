@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace quillby::road {
+
+/// Makes the map's segments loadable. Each holds its scenery, its gate, its nodes and its
+/// controllers. The nearest ground that can be seen lies `viewStart` ahead of the camera.
+void addSegmentTemplates(float viewStart);
+
+/// Makes a picture that stands in the world tappable within an area of its design pixels.
+void addTapBox(Object& picture, std::string tag, Vec2 size, Vec2 middle);
+
+}  // namespace quillby::road
