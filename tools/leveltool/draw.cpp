@@ -3,6 +3,8 @@
 #include "data/game_data.h"
 #include "data/level/level_map_manager.h"
 #include "data/settings.h"
+#include "engine/game_manager.h"
+#include "engine/qvx_utils.h"
 #include "goals/authoring/visualized_grid.h"
 #include "playtest/driver/driver.h"
 
@@ -14,21 +16,17 @@ constexpr float kOpeningSeconds = 4.5f;
 constexpr float kLineWidth = 0.08f;
 constexpr int kAboveEverything = 1000;
 
-VisualizedGrid::Geometry geometryOf(const LevelInfo& info) {
-  constexpr float kCellSize = 3.2f;
-  constexpr float kPaddingPercentage = 10;
-  constexpr Vec3 kRestingPlace{0, -3, 0};
-  return {.boardType = Settings::current().boardType,
-          .boardWidth = info.boardWidth,
-          .boardHeight = info.boardHeight,
-          .size = kCellSize,
-          .paddingPercentage = kPaddingPercentage,
-          .position = kRestingPlace};
-}
-
-void addGrid(const LevelInfo& info) {
+void addGrid() {
+  const GameManager& gm = *QVXUtils::gm;
   VisualizedGrid grid;
-  grid.gm = geometryOf(info);
+  grid.gm = {.boardType = gm.boardType,
+             .boardWidth = gm.boardWidth,
+             .boardHeight = gm.boardHeight,
+             .size = gm.size,
+             .paddingPercentage = gm.paddingPercentage,
+             // Without padding these boxes would hide the cells.
+             .showPaddedTile = gm.paddingPercentage > 0,
+             .position = gm.object().position()};
   Object& overlay = scenes::create("authoring grid");
   overlay.sortingOrder = kAboveEverything;
   for (const auto& line : grid.draw()) {
@@ -57,7 +55,7 @@ void drawLevel(const LevelFile& level, int number, const std::filesystem::path& 
                .prepare = [&] { Settings::current().levelFolder = folder.path(); }});
   game.wait(kOpeningSeconds);
   if (options.grid) {
-    addGrid(level.info);
+    addGrid();
     game.step();
   }
   game.screenshot(png);
