@@ -44,6 +44,7 @@ void Driver::launch() {
     store::setInt(ConfigData::level_name, *level);
   }
   Settings::current() = Settings::fromJson(options_.settings);
+  installSketches();
   installGame(*engine_);
   if (options_.bench) {
     engine_->addScene(kBenchScene, [this](Object& scene) {

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/level/cell.h"
 #include "platform/engine.h"
 #include "platform/platform.h"
 #include "platform/storage/save_file.h"
@@ -28,6 +30,8 @@ struct DriverOptions {
   std::string scene;
   /// The level that is stored as chosen, which "GameScene" then plays.
   std::optional<int> level;
+  /// Levels by number, as sketches, which are played in place of the shipped ones.
+  std::map<int, std::string> sketches;
   /// Put into the store before the first scene loads.
   SaveFile::Values stored;
   /// The text of a settings file.
@@ -89,6 +93,12 @@ class Driver {
   /// Hands the game one event and runs a frame.
   void send(const InputEvent& event);
 
+  // A level.
+  /// A level is running, and its board waits for the player.
+  [[nodiscard]] static bool isPlayersTurn();
+  /// Waits for the player's turn and drags the piece of one cell onto another.
+  void swap(Cell from, Cell to);
+
   // The application.
   void pause();
   void resume();
@@ -111,10 +121,12 @@ class Driver {
  private:
   void launch();
   void close();
+  void installSketches();
   void checkReachable(const Object& object, Vec2 point) const;
 
   DriverOptions options_;
   std::optional<TempFolder> scratch_;
+  std::optional<TempFolder> levels_;
   std::shared_ptr<VirtualClock> clock_ = std::make_shared<VirtualClock>();
   std::shared_ptr<RecordingAudio> audio_ = std::make_shared<RecordingAudio>();
   std::unique_ptr<Engine> engine_;

@@ -17,12 +17,12 @@ std::vector<Entry> joined(std::initializer_list<std::vector<Entry>> tables) {
 }
 
 const std::vector<Step>& steps() {
-  static const auto kAll = joined({basicSteps()});
+  static const auto kAll = joined({basicSteps(), levelSteps()});
   return kAll;
 }
 
 const std::vector<Condition>& conditions() {
-  static const auto kAll = joined({basicConditions()});
+  static const auto kAll = joined({basicConditions(), levelConditions()});
   return kAll;
 }
 

@@ -49,6 +49,8 @@ using Condition = Phrase<std::optional<std::string>(Driver&, const Arguments&)>;
 /// script.cpp.
 std::vector<Step> basicSteps();
 std::vector<Condition> basicConditions();
+std::vector<Step> levelSteps();
+std::vector<Condition> levelConditions();
 
 /// A play-through written as text: one step to a line, words with spaces in double quotes, and
 /// comments from a '#' on.

@@ -1,0 +1,36 @@
+#include "playtest/script/script.h"
+
+namespace quillby {
+namespace {
+
+void addSketchLines(Script& script, const Arguments& words) {
+  std::string& text = script.options().sketches[words.integer(0)];
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    text += words.word(i) + "\n";
+  }
+}
+
+void swapCells(Script& script, const Arguments& words) {
+  script.game().swap({words.integer(0), words.integer(1)}, {words.integer(2), words.integer(3)});
+}
+
+}  // namespace
+
+std::vector<Step> levelSteps() {
+  return {
+      {"sketch LEVEL LINE...", "before the start: add lines to the sketch of a level to play",
+       addSketchLines},
+      {"swap X Y X Y", "wait for the turn, and drag one cell's piece onto another", swapCells},
+  };
+}
+
+std::vector<Condition> levelConditions() {
+  return {
+      {"turn", "the board waits for the player",
+       [](Driver&, const Arguments&) -> std::optional<std::string> {
+         return Driver::isPlayersTurn() ? std::nullopt : std::optional("it does not");
+       }},
+  };
+}
+
+}  // namespace quillby
