@@ -79,7 +79,8 @@ bool ColorJellyPanel::gotHit(BoardPanel& bp) {
 }
 
 bool ColorJellyPanel::splashDamage(BoardPanel& bp, Board& bd) {
-  return bd.piece() && bd.piece()->slotNum + 1 == bp.durability() && gotHit(bp);
+  const bool colourless = !bd.piece() || (bd.isFilled() && bd.pd()->isSpecial);
+  return !colourless && bd.piece()->slotNum + 1 == bp.durability() && gotHit(bp);
 }
 
 void ColorJellyPanel::onPanelCreate(BoardPanel& bp) {

@@ -1,0 +1,141 @@
+#include "types/small_board.h"
+
+#include <sstream>
+
+#include "data/level/level_map_manager.h"
+#include "engine/cells/trackers.h"
+#include "goals/authoring/sketch.h"
+#include "types/pieces/power_counters.h"
+
+namespace quillby {
+namespace {
+
+/// One that has no tutorial.
+constexpr int kLevel = 269;
+constexpr float kUsualRefillDelay = 0.3f;
+
+std::string colouredRows(std::string_view grid) {
+  constexpr std::string_view kPattern = "ygnp";
+  std::istringstream tokens{std::string(grid)};
+  std::string rows;
+  int place = 0;
+  int row = 0;
+  for (std::string token; tokens >> token;) {
+    if (token == "/") {
+      rows += '\n';
+      place = 2 * ++row;
+      continue;
+    }
+    const char colour = kPattern[place++ % kPattern.size()];
+    if (token == ".") {
+      token = colour;
+    } else if (token != ">>" && token.find_first_of("bygrnpsj") == std::string::npos) {
+      token += colour;
+    }
+    rows += token + ' ';
+  }
+  return rows + '\n';
+}
+
+std::string tokenOf(const Board& cell) {
+  // By type number.
+  constexpr std::string_view kPanels = " -#BCSFIPQMJGUVRX=  AOTDE";
+  constexpr std::string_view kPieces = " hvxwztmclkoe$iq";
+  std::string token{kPanels[cell.pnd()->typeNumber]};
+  if (cell.panel.durability() > 1) {
+    token += std::to_string(cell.panel.durability());
+  }
+  if (cell.isFilled()) {
+    token += kPieces[cell.pd()->typeNumber];
+  } else if (cell.pnd()->hasStartingPiece) {
+    token += '!';
+  }
+  std::erase(token, ' ');
+  return token.empty() ? "." : token;
+}
+
+std::string singleSpaced(std::string_view text) {
+  std::istringstream tokens{std::string(text)};
+  std::string result;
+  for (std::string token; tokens >> token;) {
+    result += (result.empty() ? "" : " ") + token;
+  }
+  return result;
+}
+
+}  // namespace
+
+SmallBoard::SmallBoard(std::string_view grid, std::string_view header, std::string_view settings) {
+  const std::string text = fmt::format("moves 50\ncolours 6\n{}\n{}", header, colouredRows(grid));
+  LevelFile level = sketch::read(text);
+  // The level goes on when its goals are met.
+  level.goals.isMultiCollectGame = false;
+  LevelMapManager::CreateLevelMapXmlFile(level, kLevel, levels_.path());
+  driver_.emplace(DriverOptions{
+      .scene = "GameScene",
+      .level = kLevel,
+      .settings = fmt::format(R"({{"levelFolder": "{}"{}{}}})", levels_.path().string(),
+                              settings.empty() ? "" : ",", settings),
+      .inMemory = true});
+  gm().isCheckingPossibleMoves = true;
+  driver_->waitUntil([] { return gm().acceptsInput(); }, "the first turn");
+}
+
+void SmallBoard::delayRefills(float duration) {
+  gm().gravityDelayTime = duration;
+}
+
+void SmallBoard::settle() {
+  delayRefills(kUsualRefillDelay);
+  int calmFrames = 0;
+  driver_->waitUntil(
+      [&] {
+        calmFrames = gm().acceptsInput() && !anyPowerRunning() ? calmFrames + 1 : 0;
+        return calmFrames > Time::kFramesPerSecond;
+      },
+      "the next turn");
+  std::size_t pieces = 0;
+  for (const Board* cell : gm().cells()) {
+    if (cell->isFilled()) {
+      ++pieces;
+      const Object& view = *cell->piece()->thisPiece;
+      EXPECT_EQ(view.isActive(), !cell->isFaceDown());
+      EXPECT_LT(glm::distance(Vec2(view.position()), Vec2(cell->position())), 0.01f);
+      EXPECT_FALSE(cell->isMarked());
+    }
+  }
+  EXPECT_EQ(gm().pieceManager->getAllBelow<PieceTracker>().size(), pieces);
+}
+
+std::string SmallBoard::picture() {
+  std::string text;
+  for (int y = gm().boardHeight - 2; y >= 1; --y) {
+    for (int x = 1; x < gm().boardWidth - 1; ++x) {
+      text += tokenOf(gm().board(x, y)) + ' ';
+    }
+    text += y > 1 ? "/ " : "";
+  }
+  return singleSpaced(text);
+}
+
+void expectCases(const std::vector<BoardCase>& cases) {
+  for (const BoardCase& each : cases) {
+    SCOPED_TRACE(each.name);
+    SmallBoard board(each.grid, each.header, each.settings);
+    SmallBoard::delayRefills(each.seconds + 0.1f);
+    if (each.to) {
+      SmallBoard::gm().draggedFromHere(each.from, *each.to);
+    } else {
+      SmallBoard::hit(each.from);
+    }
+    board.driver().wait(each.seconds);
+    EXPECT_EQ(SmallBoard::picture(), singleSpaced(each.after));
+    for (const auto& [goal, count] : each.left) {
+      const int subtype = goal == GoalKind::Colour ? colour_slot::kRed : 0;
+      EXPECT_EQ(SmallBoard::wc().remaining(goal, subtype), count) << "goal " << int(goal);
+    }
+    board.settle();
+  }
+}
+
+}  // namespace quillby
