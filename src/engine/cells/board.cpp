@@ -51,7 +51,9 @@ void Board::setJustCreated(bool value) {
 }
 
 bool Board::isFaceDown() const {
-  return panel.skinTag != 0 && panel.findLayer(panel_type::kFlipSlate) != nullptr;
+  // The skin tag says only how the slate began.
+  const PanelInfo* slate = panel.findLayer(panel_type::kFlipSlate);
+  return slate != nullptr && slate->pnd->isSolid(panel.master->panel);
 }
 
 void Board::init() {
