@@ -23,7 +23,7 @@ TEST(GoalPieces, MatchesAndPowersCollectThem) {
 
 TEST(GoalPieces, LeaveTheirListsHoweverTheyGo) {
   for (const bool byRainbow : {false, true}) {
-    SmallBoard board("w r . / hb or qr / . er .");
+    SmallBoard board("w r . / hb or qr / er . .");
     ASSERT_EQ(board.wc().PopList.size(), 2);
     ASSERT_EQ(board.wc().CrystalBallList.size(), 1);
     if (byRainbow) {

@@ -31,7 +31,7 @@ TEST(Panels, AHitCountsOnlyWhatItRemoves) {
   expectCases({
       {"any jelly", "Jg .", {1, 1}, {}, "! .", "goals jelly:1", {{ColorJelly, 0}}},
       {"butter under a shell", "B2t . / . .", {1, 2}, {}, "Bt . / . .",
-       "goals butter:1\nset maxOnScreen 0", {{Shade, 1}}},
+       "goals butter:1", {{Shade, 1}}},
       {"a plant on a slate's back", "T1 .", {1, 1}, {}, "T ."},
       {"a vine loses its top two", "V / V2 / V / U", {1, 2}, {}, "! / ! / V / U"},
   });

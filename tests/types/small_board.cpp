@@ -11,7 +11,7 @@ namespace quillby {
 namespace {
 
 /// One that has no tutorial.
-constexpr int kLevel = 269;
+constexpr int kLevel = 29;
 constexpr float kUsualRefillDelay = 0.3f;
 
 std::string colouredRows(std::string_view grid) {
@@ -79,6 +79,7 @@ SmallBoard::SmallBoard(std::string_view grid, std::string_view header, std::stri
       .inMemory = true});
   gm().isCheckingPossibleMoves = true;
   driver_->waitUntil([] { return gm().acceptsInput(); }, "the first turn");
+  EXPECT_THAT(logging::take(logging::Level::Error), testing::IsEmpty());
 }
 
 void SmallBoard::delayRefills(float duration) {

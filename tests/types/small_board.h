@@ -9,7 +9,8 @@ namespace quillby {
 /// The real level scene on a board of a few cells, at the player's first turn.
 ///
 /// A grid is a sketch's, with "/" between the rows. Plants that it gives no colour take four
-/// colours in a pattern without lines, which leaves red and blue to the test. Nothing is reshuffled.
+/// colours in a pattern without lines, which leaves red and blue to the test. Nothing is
+/// reshuffled.
 class SmallBoard {
  public:
   explicit SmallBoard(std::string_view grid, std::string_view header = "",

@@ -17,13 +17,13 @@ TEST(SpecialPieces, EachShapeMakesItsOwnWhereTheMoveWasMade) {
       {"a corner", ". r . . / . r . . / r . r r", {1, 1}, Cell{2, 1},
        ". ! . . / . ! . . / . x ! !"},
       {"five", ". . r . . / r r . r r", {3, 2}, Cell{3, 1}, ". . . . . / ! ! w ! !"},
-      {"six", ". . r . . . / r r . r r r", {3, 2}, Cell{3, 1}, ". . . . . . / ! ! z ! ! !"},
+      {"six, as two fences fall", ". . b b . b / r r Fr Fr r r", {6, 2}, Cell{5, 2},
+       ". . ! ! ! . / ! ! z ! ! !"},
       {"on butter", ". r . . / r B r r", {2, 2}, Cell{2, 1}, ". . . . / ! v ! !",
        "goals butter:1", {{Shade, 0}}},
-      {"a rainbow breaks the jelly of its match, not the blue one",
-       ". . r . . / r r . r r / . . Jr . . / . . . . .", {3, 4}, Cell{3, 3},
-       ". . . . . / ! ! w ! ! / . . ! . . / . . . . ."},
-      {"...and leaves the blue one", ". . r . . / r r . r r / . . Jb . .", {3, 3}, Cell{3, 2},
+      {"a rainbow breaks the jelly of its match", ". . r . . / r r . r r / . . Jr . .", {3, 3},
+       Cell{3, 2}, ". . . . . / ! ! w ! ! / . . ! . ."},
+      {"and no blue one", ". . r . . / r r . r r / . . Jb . .", {3, 3}, Cell{3, 2},
        ". . . . . / ! ! w ! ! / . . J . ."},
   });
 }
@@ -34,7 +34,7 @@ TEST(SpecialPieces, LinePiecesClearTheirLine) {
        ". . . . . / ! ! ! ! ! / . . . . .", "goals line:3 r:9", {{LinePiece, 2}, {Colour, 6}}},
       {"a column", ". . . / . v . / . . . / . . .", {2, 3}, {}, ". ! . / . ! . / . ! . / . ! ."},
       {"one sets off another", ". . . / h . v / . . .", {1, 2}, {}, ". . ! / ! ! ! / . . !"},
-      {"covers take one hit", "h S2 F2 I2 B2 t", {1, 1}, {}, "! S F I! B! t", "set maxOnScreen 0"},
+      {"covers take one hit", "h S2 F2 I2 B2 t", {1, 1}, {}, "! S F I! B! t"},
       {"a silver coin stops the ray", ". i h . i .", {3, 1}, {}, ". ! ! ! ! .",
        "goals silver:5", {{SilverCoin, 3}}},
       {"a row cuts a vine from the top", ". V / . V2 / h V / . U", {1, 2}, {},
@@ -51,7 +51,7 @@ TEST(SpecialPieces, BombsAndTheSixPieceClearAnArea) {
        "! ! ! . / ! x ! . / ! ! ! .", "goals bomb:2", {{BombPiece, 1}}},
       {"the second takes it", "S3 S3 . / x S3 .", {1, 1}, {}, "S S . / ! S .", "", {}, 2.2f},
       {"the six piece spares only shells", ". . t . / . z . . / . . . S2", {2, 2}, {},
-       "! ! t ! / ! ! ! ! / ! ! ! S", "set maxOnScreen 0"},
+       "! ! t ! / ! ! ! ! / ! ! ! S"},
   });
 }
 
@@ -68,8 +68,8 @@ TEST(SpecialPieces, SwapsCombineThem) {
        Cell{3, 3}, wide},
       {"two bombs", ". . . . . / . . . . . / . . . . . / x x . . .", {1, 1}, Cell{2, 1},
        ". . . . . / ! ! ! ! . / ! ! ! ! . / x x ! ! .", "goals bomb:5", {{BombPiece, 3}}},
-      {"rainbow and plant", "r . hr . r / w r . Ir Fr / or . er cr qr", {1, 2}, Cell{2, 2},
-       "! . h . ! / ! ! . I F / o . ! ! !", "goals r:9 rainbow:2",
+      {"rainbow and plant", "r . hr . r / w r . Ir Fr / or er . cr qr", {1, 2}, Cell{2, 2},
+       "! . h . ! / ! ! . I F / o ! . ! !", "goals r:9 rainbow:2",
        {{Colour, 3}, {RainbowPiece, 1}}, 1.5f},
       {"plant on rainbow, where it would match", "r . . / r . . / w r . / . . r", {2, 2},
        Cell{1, 2}, "! . . / ! . . / ! ! . / . . !", "goals r:9", {{Colour, 5}}, 1.5f},
@@ -82,7 +82,7 @@ TEST(SpecialPieces, SwapsCombineThem) {
       {"a small rainbow on the six piece counts", ". . . / l z .", {1, 1}, Cell{2, 1},
        "! ! ! / ! ! !", "goals lollipop:2", {{Lollipop, 1}}},
       {"no combination with a shell", ". . . / z t . / . . .", {1, 2}, Cell{2, 2},
-       ". . . / z t . / . . .", "set maxOnScreen 0"},
+       ". . . / z t . / . . ."},
   });
 }
 // clang-format on
@@ -97,7 +97,7 @@ TEST(SpecialPieces, ARainbowAndALinePieceFireEveryPlantOfTheColour) {
 }
 
 TEST(SpecialPieces, ARainbowThatIsSetOffClearsAColourAndSparesWhatFallsIntoItsCell) {
-  SmallBoard board("t b y / w g r / n p .", "goals rainbow:2\nset maxOnScreen 0");
+  SmallBoard board("t b y / w g r / n p .", "goals rainbow:2");
   const auto shell = board.gm().board(1, 3).piece();
   board.hit({1, 2});
   board.driver().wait(2.7f);
@@ -119,11 +119,11 @@ TEST(SpecialPieces, AFiredBombBlastsAgainWhereItHasFallen) {
 }
 
 TEST(SpecialPieces, ASpecialMadeInTheCellOfAFiredBombStays) {
-  SmallBoard board("- xr - - / r . r r");
+  SmallBoard board(". xr . . / r . r r");
   board.delayRefills(3);
   board.gm().draggedFromHere({2, 2}, {2, 1});
   board.driver().wait(2.9f);
-  EXPECT_EQ(board.picture(), "- ! - - / ! v ! !");
+  EXPECT_EQ(board.picture(), "! ! ! . / ! v ! !");
   EXPECT_FALSE(board.gm().board(2, 1).isMarked());
   board.settle();
 }
