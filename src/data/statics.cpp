@@ -5,6 +5,8 @@
 #include "data/store/records.h"
 #include "level_ui/tutorial/guide_data.h"
 #include "map/road/title_path.h"
+#include "services/promotion/cross_promo_controller.h"
+#include "services/promotion/more_apps_handler.h"
 #include "services/social/submit_achievement.h"
 
 namespace quillby {
@@ -17,6 +19,8 @@ void resetStatics() {
   PropertyData::reset();
   Guidedata::reset();
   SubmitAchievement::reset();
+  CrossPromoController::reset();
+  MoreAppsHandler::_updatesChecked = false;
   TitlePath::isMoved = false;
 }
 

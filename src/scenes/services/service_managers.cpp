@@ -4,6 +4,7 @@
 #include "platform/outside/outside_screens.h"
 #include "scenes/services/house_cards.h"
 #include "scenes/services/profile_screens.h"
+#include "scenes/services/promo_window.h"
 #include "scenes/services/share_sheet_screen.h"
 #include "services/ads/mobile_ads_manager.h"
 #include "services/notification_controller.h"
@@ -32,6 +33,7 @@ void ensureServices() {
   GameService::Instance = overlay.add<GameService>();
   NotificationController::main = overlay.add<NotificationController>();
   MobileAdsManager::Instance = scenes::create("MobileAdsManager").add<MobileAdsManager>();
+  buildCrossPromo();
 }
 
 }  // namespace quillby
