@@ -36,8 +36,8 @@ void buildCard(Object& card, MissisonManager& missions, int mission) {
   sprite(card, "disc", "round_blue", {.size = Vec2(80), .at = kPetPlace});
   sprite(card, "pet", fmt::format("pet_{}", mission),
          {.size = Vec2(70), .at = kPetPlace + Vec2(0, -27)});
-  sprite(card, "well", "inset", {.size = Vec2(128, 82), .at = {121, 2}});
-  prizeRow(card, MissionGet::rewards.at(mission), 54, 60, {122, 8});
+  sprite(card, "well", "inset", {.size = Vec2(132, 82), .at = {120, 2}});
+  prizeRow(card, MissionGet::rewards.at(mission), 52, 60, {125, 8});
   label(card, "level", fmt::format("Pass level {}", GameData::MissionLockNeedLevel.at(mission)),
         {.style = kHeadingText, .size = 20});
 
