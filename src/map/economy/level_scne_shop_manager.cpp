@@ -2,6 +2,7 @@
 
 #include "data/audio_player.h"
 #include "data/game_data_manager.h"
+#include "level_ui/behaviours/timed_removal.h"
 #include "map/economy/panel_flags.h"
 
 namespace quillby {
@@ -114,8 +115,7 @@ void LevelScneShopManager::createEffect(int index, Vec3 position) {
     return;
   }
   Object& effect = ParticleExamples.at(index).createAt(position, &object());
-  const auto& particles = effect.require<ParticleSystem>();
-  effect.destroyAfter(particles.startDelay + particles.duration() + particles.lifetime());
+  effect.add<Lifespan>();
   onScreenParticles.emplace_back(effect);
 }
 

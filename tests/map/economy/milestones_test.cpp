@@ -1,6 +1,7 @@
 #include "map/economy/economy_fixture.h"
 #include "map/economy/panel_snow.h"
 #include "map/economy/panel_snow_mission.h"
+#include "map/panels/panel_play.h"
 
 namespace quillby {
 namespace {
@@ -58,15 +59,14 @@ std::vector<std::string> openReplayPage(Driver& game) {
   return levels;
 }
 
-TEST(ReplayPage, ListsTheLevelsThatLackStarsAndStartsThem) {
+TEST(ReplayPage, ListsTheLevelsThatLackStarsAndOffersToStartThem) {
   Driver game(withStars({3, 3, 2, 3, 1, 3, 3, 3, 2, 3, 3, 3, 3, 3}));
   EXPECT_THAT(openReplayPage(game), testing::ElementsAre("3", "5", "9", "15"));
   EXPECT_EQ(game.text("PanelSnow/open"), "7");
   game.tap("centred/levels/5");
   game.wait(1);
-  game.tap("play");
-  game.waitForScene("GameScene");
-  EXPECT_EQ(GameDataManager::Instance->getLevelNumber(), 5);
+  EXPECT_EQ(the<PanelPlay>().LevelNumber->text, "5");
+  EXPECT_EQ(pick(game.screenPoint(game.require("play"))), game.find("play"));
 }
 
 TEST(ReplayPage, OffersNoLevelAfterTheLast) {
