@@ -1,0 +1,77 @@
+#include "playtest/bot/bot.h"
+
+#include "data/level/level_map_manager.h"
+#include "data/settings.h"
+#include "goals/authoring/sketch.h"
+
+namespace quillby {
+namespace {
+
+constexpr int kPlainLevel = 901;
+
+/// Has the bot play the boards of mixed_levels.txt.
+class Bot : public testing::Test {
+ protected:
+  Bot() {
+    const auto file = std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/engine/mixed_levels.txt";
+    for (const auto& [number, level] : sketch::readAll(readFile(file).value(), file.string())) {
+      LevelMapManager::CreateLevelMapXmlFile(level, number, folder_.path());
+      numbers.push_back(number);
+    }
+  }
+
+  LevelRun play(int level, std::uint64_t seed, const std::string& settings = "{}") {
+    const LevelRun run =
+        playLevel({.seed = seed, .level = level, .settings = settings, .prepare = [this] {
+                     Settings::current().levelFolder = folder_.path();
+                   }});
+    EXPECT_TRUE(run.isSound()) << "level " << level << ", seed " << seed << ", " << settings << ": "
+                               << run.trouble;
+    return run;
+  }
+
+  void playEveryKindOfBoard(int level, std::uint64_t seed) {
+    for (const char* type : {"square", "hexagon"}) {
+      for (const char* gravity : {"up", "down", "left", "right"}) {
+        play(level, seed, fmt::format(R"({{"boardType": "{}", "gravity": "{}"}})", type, gravity));
+      }
+      play(level, seed, fmt::format(R"({{"boardType": "{}", "newPieceMode": "appear"}})", type));
+    }
+  }
+
+  std::vector<int> numbers;
+
+ private:
+  TempFolder folder_;
+};
+
+using BotSoak = Bot;
+
+TEST_F(Bot, PlaysMixedMechanicsToAResult) {
+  for (const int level : numbers) {
+    EXPECT_GT(play(level, 1).moves, 0);
+  }
+}
+
+TEST_F(Bot, PlaysEveryBoardShapeGravityAndRefill) {
+  playEveryKindOfBoard(kPlainLevel, 1);
+}
+
+TEST_F(Bot, OneSeedGivesOneGameWithOrWithoutPools) {
+  const LevelRun first = play(905, 7);
+  EXPECT_EQ(play(905, 7).hash, first.hash);
+  EXPECT_EQ(play(905, 7, R"({"pooling": false})").hash, first.hash);
+  EXPECT_NE(play(905, 8).hash, first.hash);
+}
+
+TEST_F(BotSoak, NeverHangs) {
+  for (std::uint64_t seed = 2; seed <= 12; ++seed) {
+    for (const int level : numbers) {
+      play(level, seed);
+    }
+    playEveryKindOfBoard(kPlainLevel, seed);
+  }
+}
+
+}  // namespace
+}  // namespace quillby
