@@ -7,7 +7,7 @@
 namespace quillby {
 namespace {
 
-constexpr int kPlainLevel = 901;
+constexpr int kPlainLevel = 261;
 
 /// Has the bot play the boards of mixed_levels.txt.
 class Bot : public testing::Test {
@@ -58,10 +58,10 @@ TEST_F(Bot, PlaysEveryBoardShapeGravityAndRefill) {
 }
 
 TEST_F(Bot, OneSeedGivesOneGameWithOrWithoutPools) {
-  const LevelRun first = play(905, 7);
-  EXPECT_EQ(play(905, 7).hash, first.hash);
-  EXPECT_EQ(play(905, 7, R"({"pooling": false})").hash, first.hash);
-  EXPECT_NE(play(905, 8).hash, first.hash);
+  const LevelRun first = play(265, 7);
+  EXPECT_EQ(play(265, 7).hash, first.hash);
+  EXPECT_EQ(play(265, 7, R"({"pooling": false})").hash, first.hash);
+  EXPECT_NE(play(265, 8).hash, first.hash);
 }
 
 TEST_F(BotSoak, NeverHangs) {
