@@ -159,11 +159,26 @@ struct Renderer::State {
                           sizeof(int));
   }
 
+  // SDL's software renderer takes two triangles that make an upright rectangle for a plain copy,
+  // which loses a quarter turn. Given one at a time, they keep it.
+  void drawTurned(SDL_Texture* texture, std::span<const Vertex> vertices) {
+    for (std::size_t first = 0; first < vertices.size(); first += 4) {
+      const Quad quad(&vertices[first], 4);
+      const bool quarterTurn = std::abs(quad[0].position.x - quad[1].position.x) < 1;
+      if (quarterTurn) {
+        drawGeometry(texture, std::array{quad[0], quad[1], quad[2], quad[2]});
+        drawGeometry(texture, std::array{quad[0], quad[2], quad[3], quad[3]});
+      } else {
+        drawGeometry(texture, quad);
+      }
+    }
+  }
+
   // In software a rectangle is copied several times faster than two triangles, and is filtered.
   void drawInSoftware(const Texture& texture, Quad quad) {
     SDL_Texture* handle = texture.handle.get();
     if (!isPlainRectangle(quad)) {
-      drawGeometry(handle, inSmallPieces(quad));
+      drawTurned(handle, inSmallPieces(quad));
       return;
     }
     if (handle == nullptr) {
