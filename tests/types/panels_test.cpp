@@ -62,6 +62,15 @@ TEST(Panels, PortalsPassPiecesToTheirOwnExit) {
   }
 }
 
+TEST(Panels, APieceThatHasJustLandedOnAGateArrivesWithItsView) {
+  SmallBoard board("r # # / D1 # E1");
+  const auto plant = board.gm().board(1, 2).piece();
+  board.hit({1, 1});
+  board.hit({3, 1});
+  board.settle();
+  EXPECT_EQ(board.gm().board(3, 1).piece(), plant);
+}
+
 TEST(Panels, APortalThatLeadsToAboveItselfDoesNotOverflowTheStack) {
   SmallBoard board("Q1 / Ir / P1");
   board.hit({1, 2});

@@ -57,6 +57,8 @@ void PortalEntrance::teleport(Board& entrance, Board& exit) {
   exit.setPiece(entrance.piece());
   entrance.setPiece(nullptr);
   exit.snapView();
+  // This takes over from the landing bounce, which would pull the view back to the entrance.
+  exit.applyTweening(0);
   exit.isFalling = false;
   gm().unsettle();
   const Cell next = getExitPath(exit);

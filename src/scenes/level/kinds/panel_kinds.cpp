@@ -34,13 +34,6 @@ Kind& addKind(Object& manager, Place place, std::vector<Template> skin = {}) {
   return kind;
 }
 
-/// A hole's durability says which piece of the board's rim lies in it.
-template <class Kind>
-void addHole(Object& manager) {
-  addKind<Kind>(manager, Place::Hollow, skins::numbered("hole_", 1, kRimShapes)).hasDefaultPanel =
-      false;
-}
-
 std::vector<Template> portals(std::string_view prefix) {
   return skins::numbered(prefix, 1, kPortalColours);
 }
@@ -73,7 +66,9 @@ void addPanelKinds(Object& manager) {
   using skins::picture;
   using skins::worn;
   addKind<BasicPanel>(manager, UnderPiece);
-  addHole<EmptyPanel>(manager);
+  // A hole's durability says which piece of the board's rim lies in it.
+  addKind<EmptyPanel>(manager, Hollow, skins::numbered("hole_", 1, kRimShapes)).hasDefaultPanel =
+      false;
   addKind<BlockPanel>(manager, FillsCell, {picture("block")});
   addKind<ShadedPanel>(manager, UnderPiece, worn("butter_"));
   addKind<RockPanel>(manager, FillsCell, worn("ice_block_"));
@@ -91,7 +86,8 @@ void addPanelKinds(Object& manager) {
   auto& boss = addKind<BossPanel>(manager, FillsCell);
   boss.BossEffect = kind_effects::bossHit();
   boss.BossDeadEffect = kind_effects::bossDefeat();
-  addHole<EmptyNoFallingPanel>(manager);
+  // The board's rim runs round this one as round a playing cell, so it has a whole rim of its own.
+  addKind<EmptyNoFallingPanel>(manager, Hollow, {picture("hole_2")}).hasDefaultPanel = false;
   addKind<ConveyorRightPanel>(manager, UnderPiece, {picture("belt_right")});
   addKind<ConveyorLeftPanel>(manager, UnderPiece, {picture("belt_left")});
   addSnowMonsterKind(manager);
