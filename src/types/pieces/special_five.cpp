@@ -56,6 +56,19 @@ void setShown(const GamePiece& piece, bool shown) {
   }
 }
 
+/// Any power that ends frees every cell, which must not bring hidden pieces back into play.
+Routine keepHeld(std::vector<std::shared_ptr<GamePiece>> pieces, float duration) {
+  const auto end = Time::ticks() + Time::toTicks(duration);
+  while (Time::ticks() < end) {
+    for (const auto& piece : pieces) {
+      if (piece->isOnBoard()) {
+        piece->master->isFalling = true;
+      }
+    }
+    co_await nextFrame();
+  }
+}
+
 }  // namespace
 
 bool SpecialFive::matchConditions(int xPos, int yPos, const MatchLines& lines) {
@@ -120,10 +133,9 @@ Routine SpecialFive::specialFiveColored(Board* centre, int colour, float delay) 
   const auto picked = clearableCells(colour);
   absorb(picked, *centre, fiveMergeEffect, kDrawSeconds, false);
   for (Board* cell : picked) {
-    cell->isFalling = true;
     setShown(*drawnIn.emplace_back(cell->piece()), false);
   }
-  co_await seconds(delay);
+  co_await keepHeld(drawnIn, delay);
 
   setBoardHeld(true);
   float flightDelay = 0;
@@ -131,7 +143,7 @@ Routine SpecialFive::specialFiveColored(Board* centre, int colour, float delay) 
     gm().destroyInTime(*cell, flightDelay, scorePerCube, centre->position());
     flightDelay += Random::looks().between(kFlightGap.low, kFlightGap.high);
   }
-  co_await seconds(kHoldSeconds);
+  co_await keepHeld(drawnIn, kHoldSeconds);
 
   // Another power may have moved a piece out of reach, or made something else of it.
   for (const auto& piece : drawnIn) {
