@@ -29,7 +29,8 @@ std::string colouredRows(std::string_view grid) {
     const char colour = kPattern[place++ % kPattern.size()];
     if (token == ".") {
       token = colour;
-    } else if (token != ">>" && token.find_first_of("bygrnpsj") == std::string::npos) {
+    } else if (token != ">>" && token != "<<" &&
+               token.find_first_of("bygrnpsj") == std::string::npos) {
       token += colour;
     }
     rows += token + ' ';
@@ -42,7 +43,7 @@ std::string tokenOf(const Board& cell) {
   constexpr std::string_view kPanels = " -#BCSFIPQMJGUVRX=  AOTDE";
   constexpr std::string_view kPieces = " hvxwztmclkoe$iq";
   std::string token{kPanels[cell.pnd()->typeNumber]};
-  if (cell.panel.durability() > 1) {
+  if (cell.panel.durability() > 1 && !cell.panel.is(panel_type::kEmpty)) {
     token += std::to_string(cell.panel.durability());
   }
   if (cell.isFilled()) {
