@@ -61,7 +61,7 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   void onAppPause(bool paused) override;
   void onDestroy() override;
   void startGame();
-  /// A new hint marker at the top of the scene, in board units. The driver places and removes it.
+  /// A new hint marker, in the design pixels of a piece's view. The driver places and removes it.
   Object& CreateSuggest() const;
 
   // The target panel (game_ui_manager_targets.cpp).

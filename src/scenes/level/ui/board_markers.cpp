@@ -12,8 +12,9 @@ using namespace widgets;
 constexpr int kAboveTheBoard = 500;
 
 void buildHint(Object& marker) {
-  marker.sortingOrder = -1;
-  pulse(sprite(marker, "glow", "hint", {.scale = kBoardUnitsPerPixel})->object(), 0.2f, 0.9f);
+  // Behind the piece, and in front of the panels under it.
+  marker.localPosition.z = 1;
+  pulse(sprite(marker, "glow", "hint")->object(), 0.2f, 0.9f);
 }
 
 void buildPoints(Object& points) {

@@ -55,7 +55,8 @@ void buildStars(Object& panel, GEAControlr& dialogs) {
         sprite(panel, "socket", "star_empty", {.size = Vec2(size), .at = at})->object();
     socket.rotation = tilt;
     Object& star =
-        sprite(socket, fmt::format("star {}", i + 1), "star", {.size = Vec2(size)})->object();
+        sprite(socket, fmt::format("star {}", i + 1), "star", {.size = Vec2(size * 1.05f)})
+            ->object();
     star.sortingOrder = 2;
     star.add<DialogMotion>().inOnEnable = true;
     star.hide();
@@ -102,7 +103,7 @@ void buildWinPanel(Object& root, GameUIManager& gum) {
   buildTally(panel, gum, false, {0, -48});
   Object& coins = panel.addChild("Coins", {0, -134});
   sprite(coins, "icon", "icon_coin", {.size = Vec2(46), .at = {-36, 0}});
-  label(coins, "amount", "",
+  label(coins, "amount", "0",
         {.style = kNumberText, .size = 30, .align = Align::Left, .at = {-8, 0}});
   confetti(panel, "confetti", {.delay = 0.2f, .at = {0, 190}});
 

@@ -1,3 +1,4 @@
+#include "goals/winning_conditions.h"
 #include "level_ui/game_ui_manager.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/level/ui/level_panels.h"
@@ -10,6 +11,26 @@ using namespace widgets;
 constexpr float kRowWidth = 228;
 /// Up to this many slots have their counts beside their pictures; more wear them at the foot.
 constexpr int kRoomySlots = 3;
+
+/// A bear level shows no counts, so its pictures move to the middle of their places.
+class CentredForBear : public Component {
+ public:
+  CentredForBear(WinningConditions& goals, Vec2 shift) : goals_(goals), shift_(shift) {}
+  void onStart() override {
+    if (goals_->isAttackBearGame) {
+      object().localPosition += Vec3(shift_, 0);
+    }
+  }
+
+ private:
+  Ref<WinningConditions> goals_;
+  Vec2 shift_;
+};
+
+/// How far a picture stands aside for its count.
+Vec2 pictureOffset(int slots) {
+  return slots <= kRoomySlots ? Vec2(-17, 0) : Vec2(0, 6);
+}
 
 /// Hands out the goal pictures, which are numbered in the order of the goal kinds.
 void setGoalPictures(GameUIManager& gum) {
@@ -39,7 +60,7 @@ void buildSlot(Object& group, int index, int slots) {
   const float x = (static_cast<float>(index) - static_cast<float>(slots - 1) / 2) * pitch;
   const float size = std::min(pitch, roomy ? 44.f : 40.f);
   Object& slot = sprite(group, fmt::format("slot {}", index), "",
-                        {.size = Vec2(size), .at = roomy ? Vec2(x - 17, 0) : Vec2(x, 6)})
+                        {.size = Vec2(size), .at = Vec2(x, 0) + pictureOffset(slots)})
                      ->object();
   const Vec2 at = roomy ? Vec2(37, -3) : Vec2(size / 6, -20);
   label(slot, slotChildName("count", index), "",
@@ -63,6 +84,7 @@ void buildTargetPanel(Object& bar, GameUIManager& gum) {
   for (int slots = 1; slots <= kMostGoalSlots; ++slots) {
     Object& group = panel.addChild(fmt::format("group {}", slots), {0, 3});
     group.hide();
+    group.add<CentredForBear>(gum.object().require<WinningConditions>(), -pictureOffset(slots));
     for (int index = 0; index < slots; ++index) {
       buildSlot(group, index, slots);
     }

@@ -1,0 +1,166 @@
+#include "level_ui/level_fixture.h"
+#include "map/road/title_path.h"
+#include "platform/outside/reminders.h"
+
+namespace quillby {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kEndless = "moves 9\ngoals g:99";
+
+TEST_F(LevelInterface, AResultKeepsTheBestOfEachWin) {
+  open(3, kEndless);
+  gum().windata(2, 5400);
+  EXPECT_TRUE(TitlePath::isMoved);
+  gum().windata(3, 5000);
+  gum().windata(1, 100);
+  game->restart();
+  EXPECT_THAT(saved().level_infos,
+              ElementsAre(ElementsAre(0, 0, 0), ElementsAre(0, 0, 0), ElementsAre(3, 5400, 3)));
+  EXPECT_EQ(store::getInt("SnowTotalNumber"), 3);
+
+  gum().currentLevel = 1;
+  gum().windata(1, 10);
+  EXPECT_EQ(saved().level_num, 3);
+  EXPECT_EQ(GameData::LevelPlayTime, 1);
+}
+
+TEST_F(LevelInterface, ARunOfWinsBreaksAtAGap) {
+  options.stored["PassFiveLevel"] = "damaged";
+  open(3, kEndless);
+  for (const auto& [level, run] :
+       {std::pair{2, ""}, {3, "3"}, {4, "3,4"}, {5, "3,4,5"}, {9, ""}, {10, "10"}}) {
+    GameUIManager::setThroughFiveConsecutiveNumber(level);
+    EXPECT_EQ(store::getString("PassFiveLevel"), run) << level;
+  }
+}
+
+TEST_F(LevelInterface, APetGiftAndItsWinSurviveClosingTheGameAndComeOnce) {
+  open(10, kEndless);
+  gum().showWinOrLose(true, 700);
+  game->wait(1);
+  EXPECT_TRUE(game->isVisible("RewardPet 0"));
+  game->restart();
+  EXPECT_EQ(saved().level_num, 10);
+  EXPECT_EQ(PetGameData::current_click_pet_ID, 0);
+  EXPECT_EQ(GameData::MissionLockOrNot[0], 1);
+
+  gum().showWinOrLose(true, 700);
+  game->step(2);
+  EXPECT_TRUE(game->isVisible("GameWinPanel"));
+  EXPECT_EQ(PetGameData::AllPetsLv[0], 1);
+}
+
+TEST_F(LevelInterface, AGiftOfAPetAlreadyOwnedRaisesItsLevel) {
+  open(50, kEndless);
+  GameDataManager::Instance->BuyPets(3);
+  gum().showWinOrLose(true, 700);
+  EXPECT_EQ(PetGameData::AllPetsLv[3], 2);
+  EXPECT_EQ(PetGameData::current_click_pet_ID, PetGameData::kNoPet);
+}
+
+TEST_F(LevelInterface, NextOpensOnlyTheNewestLevelAndNoneAfterTheLast) {
+  struct Case {
+    int level, passed, chosen;
+    bool opens;
+  };
+  for (const auto [level, passed, chosen, opens] :
+       {Case{7, 6, 8, true}, Case{7, 20, 8, false}, Case{270, 269, 270, false}}) {
+    options.stored["global_item_level_num"] = passed;
+    open(level, kEndless);
+    gum().windata(1, 10);
+    gum().GotoNextLevel();
+    EXPECT_EQ(GameDataManager::Instance->getLevelNumber(), chosen);
+    EXPECT_EQ(Commondata::isGotoPlayPanel, opens) << level;
+  }
+}
+
+TEST_F(LevelInterface, TheHeartReminderComesWhenFullButNeverAtNight) {
+  constexpr int kMinute = 60;
+  constexpr int kHour = 60 * kMinute;
+  // The local time at which the first heart is lost, and the wait for the reminder.
+  for (const auto [lostAt, wait] : {std::pair{12 * kHour, 10 * kMinute},
+                                    {21 * kHour, 11 * kHour},
+                                    {7 * kHour, kHour},
+                                    {8 * kHour + 10 * kMinute, 10 * kMinute}}) {
+    open(7, kEndless);
+    game->clock().set(VirtualClock::kDefaultStart - 12 * kHour + lostAt);
+    const std::int64_t now = calendar::utcSeconds();
+    gum().subtractHeart();
+    gum().subtractHeart();
+    EXPECT_EQ(saved().heart_num, 4);
+    EXPECT_EQ(saved().heart_time.get(), std::to_string(now));
+    EXPECT_THAT(reminders::pending(),
+                testing::Contains(testing::Field(&reminders::Reminder::due, now + wait)));
+  }
+}
+
+TEST_F(LevelInterface, AContinueTakesItsExactPriceAndNoLess) {
+  options.stored["global_item_coin_count"] = 1799;
+  open(7, "moves 1\ngoals g:99");
+  matchApples();
+  game->waitFor("BuyMorePanel");
+  EXPECT_FALSE(game->isVisible("VideoButton"));
+  game->tap("CoinButton");
+  game->tap("NoMoreCoin/OK");
+  game->wait(1);
+  EXPECT_EQ(saved().coin_count, 1799);
+
+  GameDataManager::Instance->addConin_Count(1);
+  game->tap("CoinButton");
+  EXPECT_EQ(saved().coin_count, 0);
+  EXPECT_EQ(game->text("Moves/number"), "5");
+}
+
+TEST_F(LevelInterface, AContinueAfterTheTimeRanOutBuysTenSeconds) {
+  open(7, "time 30\ngoals g:99");
+  goals().noMoreType = LoseReason::NoTime;
+  gum().showBuyMorePanel(static_cast<int>(LoseReason::NoTime));
+  game->tap("CoinButton");
+  EXPECT_EQ(goals().TimeGiven, 40);
+}
+
+TEST_F(LevelInterface, TheClockStandsFromTheBackgroundUntilThePanelIsClosed) {
+  open(7, "time 30\ngoals g:99");
+  game->pause();
+  game->resume();
+  const float played = goals().timeKeeper;
+  game->wait(5);
+  EXPECT_EQ(goals().timeKeeper, played);
+  game->tap("Resume");
+  game->wait(5);
+  EXPECT_EQ(goals().timeKeeper, played + 5);
+}
+
+TEST_F(LevelInterface, QuittingOverTheOfferCostsOneHeartAndLeavesTimeRunning) {
+  open(7, "moves 1\ngoals g:99");
+  matchApples();
+  game->waitFor("BuyMorePanel");
+  game->back();
+  game->tap("Quit");
+  game->tap("Leave");
+  game->waitForScene("map");
+  EXPECT_EQ(saved().heart_num, 4);
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_FALSE(Commondata::pause);
+}
+
+TEST_F(LevelInterface, EveryAdAfterAResultEndsInItsButtons) {
+  for (const char* settings :
+       {R"({"adNetworkEnabled": false})", R"({"videoAdsEnabled": false})", "{}"}) {
+    for (const bool won : {true, false}) {
+      options.settings = settings;
+      open(7, kEndless);
+      gum().showWinOrLose(won, 100);
+      game->waitFor("HouseCard");
+      const char* buttons = won ? "GameWinPanel/ButtonGroup" : "GameLosePanel/ButtonGroup";
+      EXPECT_FALSE(game->isVisible(buttons));
+      game->tap("HouseCard/page/close");
+      game->waitFor(buttons);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillby
