@@ -178,7 +178,14 @@ struct Renderer::State {
   void drawInSoftware(const Texture& texture, Quad quad) {
     SDL_Texture* handle = texture.handle.get();
     if (!isPlainRectangle(quad)) {
-      drawTurned(handle, inSmallPieces(quad));
+      std::vector<Vertex> pieces = inSmallPieces(quad);
+      // SDL cuts off a mirrored rectangle's place and its size separately, which leaves seams.
+      if (quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[3].position.x) {
+        for (Vertex& vertex : pieces) {
+          vertex.position = glm::round(vertex.position);
+        }
+      }
+      drawTurned(handle, pieces);
       return;
     }
     if (handle == nullptr) {

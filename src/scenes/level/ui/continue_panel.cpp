@@ -17,11 +17,14 @@ class OfferDetails : public Component {
   Ref<WinningConditions> goals;
   Ref<Animator> heroine;
   Ref<Sprite> picture;
+  /// The number on the bomb's picture.
+  Ref<Object> dial;
   Ref<Label> amount;
   Ref<Label> text;
 
   void onEnable() override {
     heroine->play("point");
+    dial->setActive(goals->noMoreType == LoseReason::CountDownBoom);
     switch (goals->noMoreType) {
       case LoseReason::NoMoves:
         return show("icon_moves", GameUIManager::kContinueMoves, "Play on with {} more moves!");
@@ -52,6 +55,9 @@ void buildDetails(Object& panel, GameUIManager& gum) {
   details.goals = gum.object().require<WinningConditions>();
   details.picture = sprite(panel, "prize", "", {.size = Vec2(104), .at = {56, 70}});
   pulse(details.picture->object());
+  details.dial = label(details.picture->object(), "dial", "0",
+                       {.size = 32, .color = palette::kRed, .at = {0, -8}})
+                     ->object();
   details.amount = label(panel, "amount", "", {.style = kScoreText, .size = 44, .at = {112, 30}});
   details.text = label(panel, "text", "", {.size = 21, .fit = {330, 0}, .at = {0, -36}});
 }

@@ -17,7 +17,7 @@ void buildSlot(Object& group, int index, int slots) {
       group.addChild(fmt::format("slot {}", index),
                      {(static_cast<float>(index) - static_cast<float>(slots - 1) / 2) * pitch, 0});
   sprite(slot, "bg", "", {.size = Vec2(size), .at = {0, 13}});
-  label(slot, "count", "", {.size = 18, .fit = {pitch - 8, 0}, .at = {0, -27}});
+  label(slot, "count", "", {.size = 18, .fit = {pitch - 14, 0}, .at = {0, -27}});
   const SpriteOptions mark{.size = Vec2(size * 0.54f), .at = {size * 0.42f, 0}};
   sprite(slot, slotChildName("enough", index), "icon_check", mark)->object().hide();
   sprite(slot, slotChildName("noenough", index), "button_close", mark)->object().hide();
