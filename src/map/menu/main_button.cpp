@@ -8,6 +8,8 @@
 #include "platform/engine.h"
 #include "services/ads/mobile_ads_manager.h"
 #include "services/notification_controller.h"
+#include "services/promotion/cross_promo_controller.h"
+#include "services/promotion/exit_random_animation.h"
 #include "services/sharing.h"
 
 namespace quillby {
@@ -16,7 +18,8 @@ namespace {
 constexpr int kWelcomeCoins = 200;
 constexpr float kPetGreetingSeconds = 0.5f;
 constexpr float kExitCloseSeconds = 1;
-constexpr int kExitBanners = 3;
+constexpr int kExitBanners = ExitRandomAnimation::kBannerCount;
+constexpr int kPromotionHours = 4;
 
 /// True the first time that it is asked about a key in an install.
 bool isFirstTime(const char* key) {
@@ -64,7 +67,14 @@ void MainButton::onStart() {
   }
 }
 
-void MainButton::offerPromotion() {}
+void MainButton::offerPromotion() {
+  if (!CrossPromoController::AdLoaded) {
+    logging::debug(" Main button     图片没有下载");
+    return;
+  }
+  GameData::isFirstLoadGame = false;
+  CrossPromoController::Instance->ShowPromoWindow(kPromotionHours);
+}
 
 void MainButton::onUpdate() {
   if (Input::takeBack()) {
@@ -237,6 +247,7 @@ void MainButton::Exit_game() {
   }
   // The panel may still be on its way out.
   stop("LaterClose");
+  radomAnimation->randomAnimation();
   ExitPanel->show();
   PetGameData::exit_game = true;
 }
@@ -247,6 +258,7 @@ void MainButton::ExitNo() {
     return;
   }
   if (GameData::current_exit_animation >= 0 && GameData::current_exit_animation < kExitBanners) {
+    radomAnimation->randomAnimation_close();
     start(LaterClose(), "LaterClose");
   } else {
     ExitPanel->hide();

@@ -89,12 +89,14 @@ HttpRequest::HttpRequest(std::string url, HttpLimits limits)
   transfer_->url = std::move(url);
   transfer_->limits = limits;
   transfer_->worker = std::thread(&Transfer::run, transfer_.get());
+  ++alive_;
 }
 
 HttpRequest::~HttpRequest() {
   transfer_->abandoned = true;
   curl_multi_wakeup(transfer_->multi.get());
   transfer_->worker.join();
+  --alive_;
 }
 
 bool HttpRequest::isDone() const {

@@ -22,6 +22,9 @@ class HttpRequest {
   HttpRequest& operator=(const HttpRequest&) = delete;
   ~HttpRequest();
 
+  /// How many requests exist, for whoever drives the game faster than real time and must wait.
+  static int countAlive() { return alive_; }
+
   [[nodiscard]] bool isDone() const;
   /// Ends when the request is done, and not before the next frame.
   Routine finished() const;
@@ -34,6 +37,7 @@ class HttpRequest {
  private:
   struct Transfer;
 
+  static inline int alive_ = 0;
   std::unique_ptr<Transfer> transfer_;
 };
 

@@ -23,7 +23,11 @@
 #include "scenes/map/panels/shop_panel.h"
 #include "scenes/map/panels/small_panels.h"
 #include "scenes/map/panels/start_panel.h"
+#include "scenes/services/game_centre.h"
 #include "scenes/services/parts.h"
+#include "scenes/services/video_offer.h"
+#include "services/ads/ads_control.h"
+#include "services/social/google_login.h"
 
 namespace quillby {
 namespace {
@@ -72,6 +76,22 @@ void addRewards(Object& root, PanelManager& panels, LevelScneShopManager& shop,
   panels.panelDailyReward = enlist(panels, buildDailyRewardPanel(root)).object();
 }
 
+void addServices(Object& root, PanelManager& panels, const MapTopBar& top) {
+  const GameCentre centre(root);
+  enlist(panels, centre.login->LoginPanel);
+  panels.GoogleServicePanel = enlist(panels, centre.login->GameCenterPanel);
+  panels.GoogleFriendsPanel = enlist(panels, centre.friendsPanel);
+  withClick(top.gameCentre).onClick(*centre.login, &GoogleLogin::buttonClicked);
+  centre.openFriends->onClick(panels, &PanelManager::showGoogleFriendPanel);
+  centre.closeFriends->onClick(panels, &PanelManager::closeGoogleFriendsPanel);
+
+  AdsControl& offer = buildVideoOffer(root);
+  enlist(panels, offer.adsPanel);
+  enlist(panels, offer.adsPanel1);
+  panels.videoAdsButton.emplace_back(
+      withClick(top.video).onClick(offer, &AdsControl::ShowVideoPanel).object());
+}
+
 }  // namespace
 
 PanelManager& buildMapInterface(Object& root, std::string freePetPanel) {
@@ -91,6 +111,7 @@ PanelManager& buildMapInterface(Object& root, std::string freePetPanel) {
   LevelScneShopManager& shop = addShop(root, panels, top);
   bottom.shop->onClick(shop, &LevelScneShopManager::ShopShow);
   addRewards(root, panels, shop, top, bottom);
+  addServices(root, panels, top);
   buildMapHint(root, {bottom.spin, bottom.milestones, bottom.missions});
   return panels;
 }

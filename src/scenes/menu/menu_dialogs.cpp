@@ -3,6 +3,8 @@
 #include "data/audio_player.h"
 #include "map/menu/main_button.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/services/exit_banners.h"
+#include "services/promotion/exit_random_animation.h"
 
 namespace quillby {
 
@@ -11,6 +13,7 @@ using namespace widgets;
 void buildExitPanel(Object& root, MainButton& menu) {
   Object& panel = *dialog(root, "ExitPanel", {.title = "Leaving already?"});
   menu.ExitPanel = panel;
+  menu.radomAnimation = addExitBanners(panel);
   label(panel, "text", "Your garden will be waiting for you.", {.size = 18, .at = {0, -130}});
   button(panel, "quit", {.text = "Quit", .hue = Hue::Pink, .width = 160, .at = {-88, -196}})
       ->onClick(menu, &MainButton::QuitGame);

@@ -73,6 +73,8 @@ void buildButtonRow(Object& bottom, Object& root, MainButton& menu) {
       iconOf(add("sound", "sound_01", Hue::Blue)->onClick(menu, &MainButton::SoundButton));
   add("shop", "icon_shop", Hue::Cream)->onClick(menu, &MainButton::OpenShop);
   add("share", "icon_share", Hue::Orange)->onClick(menu, &MainButton::RatingButton);
+  menu.moreButton =
+      add("more", "icon_apps", Hue::Cream)->onClick(menu, &MainButton::MoreButton).object();
   add("reset", "icon_trash", Hue::Pink)->onClick([&question = buildResetPanel(root, menu)] {
     AudioPlayer::current->button_click.play();
     question.show();

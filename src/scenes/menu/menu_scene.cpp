@@ -9,6 +9,7 @@
 #include "scenes/map/panels/shop_panel.h"
 #include "scenes/menu/menu_dialogs.h"
 #include "scenes/menu/menu_pages.h"
+#include "scenes/services/more_panel.h"
 
 namespace quillby {
 namespace {
@@ -34,6 +35,7 @@ void buildMenuScene(Object& scene) {
   buildMainPage(root, menu);
   buildPetPageFrames(root, menu);
   buildExitPanel(root, menu);
+  buildMorePanel(root, menu);
   addShops(menu, shop, *buildHeartPanel(root, shop));
 }
 

@@ -14,13 +14,14 @@ AdsControl& buildVideoOffer(Object& root) {
   Object& offer =
       *dialog(root, "PanelAds", {.title = "Free coins", .close = true, .order = order::kSubPanel});
   control.adsPanel = offer;
-  sprite(offer, "well", "inset", {.size = Vec2(340, 190), .at = {0, 54}});
-  bob(sprite(offer, "video", "video_reward", {.at = {-76, 54}})->object(), 4);
-  sprite(offer, "coins", "coins_2", {.at = {84, 78}});
-  label(offer, "amount", coins, {.style = kScoreText, .at = {84, 0}});
-  label(offer, "text", "Watch a short tip from your pets and the coins are yours.",
+  Object& terms = offer.addChild("PanelEarnmoves");
+  sprite(terms, "well", "inset", {.size = Vec2(340, 190), .at = {0, 54}});
+  bob(sprite(terms, "video", "video_reward", {.at = {-76, 54}})->object(), 4);
+  sprite(terms, "coins", "coins_2", {.at = {84, 78}});
+  label(terms, "amount", coins, {.style = kScoreText, .at = {84, 0}});
+  label(terms, "text", "Watch a short tip from your pets and the coins are yours.",
         {.wrap = 320, .at = {0, -98}});
-  withClick(button(offer, "watch", {.text = "Watch", .icon = "icon_video", .at = {0, -200}}))
+  withClick(button(terms, "watch", {.text = "Watch", .icon = "icon_video", .at = {0, -200}}))
       .onClick(control, &AdsControl::playVideo);
   withClick(closeButtonOf(offer)).onClick(control, &AdsControl::CloseAdsPanel);
 

@@ -1,5 +1,6 @@
 #include "services/ads/ads_control.h"
 
+#include "data/audio_player.h"
 #include "data/game_data_manager.h"
 #include "services/ads/mobile_ads_manager.h"
 
@@ -17,6 +18,7 @@ void AdsControl::playVideo() {
 void AdsControl::grantReward() {
   adsPanel->hide();
   adsPanel1->show();
+  AudioPlayer::current->game_reward.play();
   start(CloseAdsPanel1(), "CloseAdsPanel1");
   GameDataManager::Instance->addConin_Count(kRewardCoins);
 }
