@@ -135,7 +135,8 @@ class WinningConditions : public Component, public LevelGoals {
   void popEffectToPiece(const Board& cell);
   static void destroySprite(Ref<Object> sprite);
   bool hasRemainingSpecials();
-  void popASpecialPiece();
+  /// Sets off one of `specialLeftOvers`; false when all of them are still falling.
+  bool popASpecialPiece();
   /// A pet's gift of a line piece, a bomb or a rainbow, on the cell left in `selected_temp`.
   void PetrandomSpecialABoard();
   void PetrandomSpecialABoard_Bomb();

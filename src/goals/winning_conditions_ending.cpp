@@ -13,8 +13,8 @@ constexpr float kMoveBonusSeconds = 0.2f;
 constexpr float kVolleySeconds = 0.15f;
 constexpr float kBreathSeconds = 0.2f;
 constexpr float kResultSeconds = 0.1f;
-/// Gravity passes to let go by after a special has been set off.
-constexpr float kPassesAfterPop = 1.5f;
+/// With few colours, each volley's cascades leave new specials, and the bonus would never end.
+constexpr int kMostVolleys = 3;
 
 constexpr float kSparkScale = 0.8f;
 /// In the interface's world units a second.
@@ -50,7 +50,9 @@ Routine WinningConditions::gameOver() {
     gum->makeAinmationWin();
     gum->showTargetComplete();
     co_await seconds(kBannerSeconds);
-    co_await finishPlay();
+  }
+  co_await finishPlay();
+  if (specialTheLeftovers) {
     co_await spendLeftovers();
   }
   if (popSpecialsBeforeEnd && !GameOverWithOutSpecial) {
@@ -72,27 +74,17 @@ Routine WinningConditions::spendLeftovers() {
   while (isTimerGame && convertTime()) {
     co_await seconds(kTimeBonusSeconds);
   }
-  if (!isMaxMovesGame) {
-    co_return;
-  }
-  while (convertMoves()) {
+  while (isMaxMovesGame && convertMoves()) {
     co_await seconds(kMoveBonusSeconds);
-  }
-  if (popSpecialsBeforeEnd && !GameOverWithOutSpecial) {
-    while (hasRemainingSpecials()) {
-      popASpecialPiece();
-      co_await seconds(kVolleySeconds);
-    }
-    co_await seconds(kBreathSeconds);
   }
 }
 
 Routine WinningConditions::popRemainingSpecials() {
-  const float pass = gm->gameUpdateSpeed + (gm->delayedGravity ? gm->gravityDelayTime : 0);
-  co_await finishPlay();
-  while (hasRemainingSpecials()) {
-    popASpecialPiece();
-    co_await seconds(kPassesAfterPop * pass);
+  for (int volley = 0; volley < kMostVolleys && hasRemainingSpecials(); ++volley) {
+    for (auto shots = specialLeftOvers.size(); shots > 0 && hasRemainingSpecials();) {
+      shots -= popASpecialPiece() ? 1 : 0;
+      co_await seconds(kVolleySeconds);
+    }
     co_await finishPlay();
   }
   co_await seconds(kBreathSeconds);
@@ -208,7 +200,7 @@ bool WinningConditions::hasRemainingSpecials() {
   return !specialLeftOvers.empty();
 }
 
-void WinningConditions::popASpecialPiece() {
+bool WinningConditions::popASpecialPiece() {
   // One that is falling gets its turn when it has landed.
   std::vector<Board*> resting = specialLeftOvers;
   std::erase_if(resting, [](const Board* cell) { return cell->isFalling; });
@@ -216,6 +208,7 @@ void WinningConditions::popASpecialPiece() {
     Random::game().pick(resting)->forceDestroyBox();
     gm->unsettle();
   }
+  return !resting.empty();
 }
 
 void WinningConditions::PetrandomSpecialABoard() {

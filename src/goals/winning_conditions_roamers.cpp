@@ -5,7 +5,8 @@
 namespace quillby {
 namespace {
 
-constexpr float kHopSeconds = 1.5f;
+/// Quick enough to be out of the cell before a piece falls into it.
+constexpr float kHopSeconds = 0.5f;
 constexpr float kGlideSeconds = 1;
 
 /// The middle of the cell, at the depth of the view.
@@ -42,7 +43,7 @@ Routine WinningConditions::RandomMonsterMove0(Cell target, Board* source) {
   Board& destination = gm->iBoard(target);
   Object& view = *moveRandomMonster(*source, destination);
   view.setPosition(placeFor(view, *source));
-  tween::move(view, placeFor(view, destination), kHopSeconds).ease(Ease::InOutElastic);
+  tween::move(view, placeFor(view, destination), kHopSeconds).ease(Ease::OutBack);
   view.getBelow<Animator>()->play("walk");
   co_await nextFrame();
   gm->unsettle();
