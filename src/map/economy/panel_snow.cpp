@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kMostStars = 3;
 constexpr int kColumns = 4;
-constexpr int kButtonsPerPage = 12;
 constexpr float kPageWidth = 480;
 constexpr Vec2 kFirstButton{-165, 100};
 constexpr Vec2 kButtonPitch{105, -100};
@@ -38,6 +37,10 @@ void SnowLevelButtonSprite::snowLevelBtnClk() {
   play.setPanelLevelNum();
   play.PlayMoveIn();
   shieldLayer->show();
+}
+
+Vec2 PanelSnow::slotPlace(int slot) {
+  return kFirstButton + Vec2(slot % kColumns, slot / kColumns) * kButtonPitch;
 }
 
 void PanelSnow::buttonClicked() {
@@ -90,8 +93,7 @@ void PanelSnow::addButton(int level, int stars) {
   const int slot = buttons_++ % kButtonsPerPage;
   Object& button = snowLevel.create(btnPanel.get());
   button.name = std::to_string(level);
-  button.place(kFirstButton + Vec2(page, 0) * kPageWidth +
-               Vec2(slot % kColumns, slot / kColumns) * kButtonPitch);
+  button.place(slotPlace(slot) + Vec2(page, 0) * kPageWidth);
   button.child("Label").require<Label>().setNumber(level);
   button.child("snow1").setActive(stars >= 1);
   button.child("snow2").setActive(stars >= 2);
@@ -114,6 +116,7 @@ void PanelSnow::finishPages() {
   const float scale = kWidestDotRow / std::max(length, kWidestDotRow);
   dots->setScale(scale).place({-(kFirstDot.x + length / 2) * scale, kFirstDot.y * (1 - scale)});
   dots->setActive(pages > 0);
+  swipeHint->setActive(pages > 0);
   showPage();
 }
 

@@ -17,6 +17,10 @@ class SnowLevelButtonSprite : public Component {
 /// The replay page: the levels that still have stars to win, twelve to a page, turned by swiping.
 class PanelSnow : public Component {
  public:
+  static constexpr int kButtonsPerPage = 12;
+  /// Where a page has its button of this index.
+  static Vec2 slotPlace(int slot);
+
   /// A level's button, with the children "Label", "snow1" and "snow2".
   Template snowLevel;
   /// The stars still to be won.
@@ -26,6 +30,8 @@ class PanelSnow : public Component {
   /// A page's dot, and the row that holds them.
   Template di;
   Ref<Object> dots;
+  /// Shown when there is more than one page.
+  Ref<Object> swipeHint;
   /// Shown when no star is left to win.
   Ref<Object> allDone;
   Ref<Object> snowMission;

@@ -53,16 +53,25 @@ Ref<PanelSnow> buildReplayPanel(Object& root) {
   const Vec2 window{424, 318};
   Object& well = sprite(panel, "well", "inset", {.size = window, .at = {0, -16}})->object();
   well.add<ClipArea>(window);
-  replay.btnPanel = well.addChild("centred", {7.5f, 4}).addChild("levels");
+  Object& grid = well.addChild("centred", {7.5f, 4});
+  for (int slot = 0; slot < PanelSnow::kButtonsPerPage; ++slot) {
+    sprite(grid, "socket", "round_cream",
+           {.size = Vec2(68),
+            .color = palette::kWood.withAlpha(0.16f),
+            .at = PanelSnow::slotPlace(slot)});
+  }
+  replay.btnPanel = grid.addChild("levels");
   Object& dots = panel.addChild("footer", {0, -32}).addChild("dots");
   replay.dots = dots;
-  label(panel, "hint", "Tap a level to play it. Swipe for more.",
-        {.style = kCaptionText, .at = {0, -219}});
+  replay.swipeHint =
+      label(panel, "hint", "Swipe for more levels", {.style = kCaptionText, .at = {0, -219}})
+          ->object();
 
   Object& done = well.addChild("allDone");
   replay.allDone = done;
+  sprite(done, "cover", "inset", {.size = window});
   rays(done, "rays", {.size = 260, .at = {0, 30}});
-  sprite(done, "crown", "chest_open", {.at = {0, 30}});
+  sprite(done, "chest", "chest_open", {.at = {0, 30}});
   label(done, "text", "Every star is yours!", {.style = kHeadingText, .at = {0, -100}});
   closeButtonOf(panel)->onClick(replay, &PanelSnow::CloseLayer);
   return replay;
