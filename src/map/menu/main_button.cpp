@@ -45,9 +45,7 @@ void MainButton::onCreate() {
 }
 
 void MainButton::onStart() {
-  if (moreButton) {
-    moreButton->show();
-  }
+  moreButton->show();
   if (GameData::show_room) {
     ads().ShowInterstitialAds();
   } else {
@@ -193,6 +191,12 @@ void MainButton::CleanAllData() {
   GameData::show_room = false;
   Commondata::isGotoPlayPanel = false;
   scenes::load("LoadScene");
+}
+
+void MainButton::CloseLoginOK() {
+  if (FBLoginOk) {
+    FBLoginOk->hide();
+  }
 }
 
 void MainButton::OpenUrl(const std::string& url) {

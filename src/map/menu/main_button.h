@@ -35,6 +35,7 @@ class MainButton : public Component {
   Ref<Object> HeartShop;
   Ref<ExitRandomAnimation> radomAnimation;
   Ref<AudioPlayer> ap;
+  /// The notice of a social login. Unset, since the desktop has no such login.
   Ref<Object> FBLoginOk;
   /// From the lowest to the topmost.
   std::vector<Popup> popups;
@@ -58,7 +59,7 @@ class MainButton : public Component {
   void OpenShop();
   void OpenHeartShop();
   void CleanAllData();
-  void CloseLoginOK() { FBLoginOk->hide(); }
+  void CloseLoginOK();
   void OpenUrl(const std::string& url);
 
   // The room and the pets' pages.
