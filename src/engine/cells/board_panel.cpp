@@ -238,7 +238,11 @@ bool BoardPanel::allowsGravity() {
       }
     }
   }
-  return pnd()->allowsGravity(*this);
+  return rulingKind().allowsGravity(*this);
+}
+
+PanelDefinition& BoardPanel::rulingKind() {
+  return pi->size() > 1 && master->isFaceDown() ? *findLayer(panel_type::kFlipSlate)->pnd : *pnd();
 }
 
 }  // namespace quillby

@@ -70,14 +70,16 @@ class BoardPanel {
   void onPanelDestroy() { pnd()->onPanelDestroy(*this); }
   /// Asking may send the cell's piece through a portal.
   bool allowsGravity();
-  bool isMatchable() { return pnd()->isMatchable(*this); }
-  bool isSwitchable() { return pnd()->isSwitchable(*this); }
-  bool isDestructible() { return pnd()->isDestructible(*this); }
-  bool isStealable() { return pnd()->isStealable(*this); }
-  bool isFillable() { return pnd()->isFillable(*this); }
-  bool isSolid() { return pnd()->isSolid(*this); }
+  bool isMatchable() { return rulingKind().isMatchable(*this); }
+  bool isSwitchable() { return rulingKind().isSwitchable(*this); }
+  bool isDestructible() { return rulingKind().isDestructible(*this); }
+  bool isStealable() { return rulingKind().isStealable(*this); }
+  bool isFillable() { return rulingKind().isFillable(*this); }
+  bool isSolid() { return rulingKind().isSolid(*this); }
 
  private:
+  /// The top layer's kind, or a slate's while it shows its back and hides the layers on it.
+  PanelDefinition& rulingKind();
   bool wearIf(bool counted);
   void createFrontPanel(PanelInfo& layer) const;
   void createBackPanel(PanelInfo& layer) const;

@@ -121,6 +121,8 @@ void Board::applyTweeningAfterEffects(float effectSpeed, std::vector<Vec3> path)
 
 void Board::snapView() {
   if (Object* view = adoptView()) {
+    tween::cancel(*view);
+    QVXUtils::autoScalePadded(*view);
     view->place(localPos);
     view->tint.a = gm->isOffStage(*this) ? 0 : 1;
   }

@@ -23,8 +23,10 @@ void checkPiece(const GameManager& gm, Board& cell, std::set<const Object*>& vie
   require(views.insert(view.get()).second, cell, "the piece shares its view");
   require(cell.piece()->master == &cell && view->require<PieceTracker>().arrayRef == cell.arrayRef,
           cell, "the piece belongs to another cell");
-  require(glm::distance(Vec2(view->position()), Vec2(cell.position())) < kTolerance * gm.size, cell,
-          "the view is not on its cell");
+  require(
+      glm::distance(Vec2(view->position()), Vec2(cell.position())) < kTolerance * gm.size, cell,
+      fmt::format("the view is {:.2f}, {:.2f} off its cell", view->position().x - cell.position().x,
+                  view->position().y - cell.position().y));
   const bool inSight = view->isActive() && view->tint.a == 1 && view->localScale.x > 0;
   require(inSight != cell.isFaceDown() || gm.isOffStage(cell), cell,
           inSight ? "the view shows through its slate" : "the view is hidden");

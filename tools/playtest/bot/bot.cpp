@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kStuckFrames = 120 * Time::kFramesPerSecond;
 constexpr int kThinkingFrames = 2 * Time::kFramesPerSecond;
+/// Long enough for the last landing's bounce to end.
+constexpr int kGlanceFrames = 4;
 
 bool isShown(const Ref<Object>& panel) {
   return panel && panel->isActive();
@@ -66,11 +68,12 @@ class Bot {
   }
 
   void takeTurn() {
-    checkBoard(gm_);
-    if (QVXUtils::wc->isTimerGame) {
-      game_.step(kThinkingFrames);
+    game_.step(QVXUtils::wc->isTimerGame ? kThinkingFrames : kGlanceFrames);
+    if (!gm_.acceptsInput()) {
+      return;
     }
-    if (const auto swap = gm_.acceptsInput() ? chooseSwap(gm_, whim_) : std::nullopt) {
+    checkBoard(gm_);
+    if (const auto swap = chooseSwap(gm_, whim_)) {
       dragSwap(game_, *swap);
     }
   }
