@@ -69,7 +69,7 @@ TEST_F(BotSoak, NeverHangs) {
     for (const int level : numbers) {
       play(level, seed);
     }
-    playEveryKindOfBoard(kPlainLevel, seed);
+    playEveryKindOfBoard(numbers[seed % numbers.size()], seed);
   }
 }
 

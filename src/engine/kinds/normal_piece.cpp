@@ -10,6 +10,7 @@ namespace quillby {
 namespace {
 
 constexpr float kSauceAppearSeconds = 0.1f;
+constexpr int kRunawayCombo = 20;
 
 }  // namespace
 
@@ -46,6 +47,10 @@ PieceDefinition* NormalPiece::chanceToSpawnThis(int /*x*/, int /*y*/) {
 }
 
 int NormalPiece::skinToUseDuringSpawn(int /*x*/, int /*y*/) {
+  // Hexagons line up three ways, so with few colours a cascade would feed itself for ever.
+  if (gm().isHexagon() && gm().currentCombo > kRunawayCombo) {
+    return Random::game().range(0, colour_slot::kOrdinaryCount);
+  }
   const std::span inPlay(weights.data(),
                          std::min(weights.size(), static_cast<std::size_t>(gm().NumOfActiveType)));
   return std::reduce(inPlay.begin(), inPlay.end()) == 0 ? gm().evenType() : drawWeighted(inPlay);
