@@ -67,14 +67,14 @@ void buildAchievements(Object& root) {
 }
 
 void addLeaderboard(Object& panel, std::size_t index, const char* heading, const char* icon) {
-  Object& board = panel.addChild(std::to_string(index), {0, index == 0 ? 74 : -102});
-  sprite(board, "well", "inset", {.size = Vec2(344, 160)});
-  sprite(board, "icon", icon, {.size = Vec2(44), .at = {-134, 48}});
+  Object& board = panel.addChild(std::to_string(index), {0, index == 0 ? 96 : -116});
+  sprite(board, "well", "inset", {.size = Vec2(344, 196)});
+  sprite(board, "icon", icon, {.size = Vec2(56), .at = {-128, 56}});
   label(board, "heading", heading,
-        {.style = kHeadingText, .size = 24, .align = Align::Left, .at = {-102, 48}});
+        {.style = kHeadingText, .size = 24, .align = Align::Left, .at = {-90, 56}});
 
   Object& row =
-      sprite(board, "row", "card_selected", {.size = Vec2(320, 84), .at = {0, -26}})->object();
+      sprite(board, "row", "card_selected", {.size = Vec2(320, 100), .at = {0, -36}})->object();
   sprite(row, "rank", "icon_crown", {.size = Vec2(40), .at = {-124, 3}});
   sprite(row, "avatar", "avatar_default", {.size = Vec2(60), .at = {-68, 2}});
   label(row, "name", "You", {.style = kHeadingText, .align = Align::Left, .at = {-28, 2}});
@@ -85,7 +85,7 @@ void addLeaderboard(Object& panel, std::size_t index, const char* heading, const
 
 void buildLeaderboards(Object& root) {
   Object& panel = outsideDialog(root.add<OutsideScreen>(),
-                                {.title = "Leaderboards", .ribbon = "ribbon_gold", .height = 440});
+                                {.title = "Leaderboards", .ribbon = "ribbon_gold", .height = 520});
   addLeaderboard(panel, 0, "Levels passed", "icon_trophy");
   addLeaderboard(panel, 1, "Stars collected", "star");
 }

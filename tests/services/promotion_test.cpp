@@ -1,0 +1,299 @@
+#include <set>
+#include <thread>
+
+#include "data/game_data.h"
+#include "platform/outside/http.h"
+#include "platform/render/image_codec.h"
+#include "platform/storage/json.h"
+#include "playtest/driver/driver.h"
+#include "scenes/kit/widgets.h"
+#include "scenes/services/more_apps_pages.h"
+#include "services/promotion/cross_promo_controller.h"
+#include "services/promotion/more_app.h"
+#include "services/promotion/promotion_cache.h"
+#include "services/promotion_server.h"
+
+namespace quillby {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+
+std::string picture(int width = 8) {
+  return encodeJpeg({width, 8, std::vector<std::uint8_t>(std::size_t{32} * width, 200)});
+}
+
+Json entry(const std::string& name, const std::string& icon, const std::string& package) {
+  return Json::object().set("name", name).set("icon", icon).set("pkg", package);
+}
+
+class Promotion : public testing::Test {
+ protected:
+  /// Serves a descriptor of well-formed apps, after any `entries`, with their pictures.
+  void publish(int version, const std::vector<std::string>& apps, Json entries = Json::array()) {
+    for (const std::string& app : apps) {
+      entries.add(entry(app, app + ".png", "org.example." + app));
+      server.put(app + ".png", picture());
+    }
+    server.put("apps.json", Json::object().set("Version", version).set("games", entries).dump());
+  }
+
+  /// Starts the menu with the descriptor's address in the given setting.
+  void launch(const char* setting) {
+    const Json settings =
+        Json::object().set(setting, server.url("apps.json")).set("imageBaseUrl", server.url());
+    game.emplace(DriverOptions{.scene = "LoadScene",
+                               .stored = {{"IsFirstLoadGame", 1}},
+                               .settings = settings.dump(),
+                               .dataFolder = data});
+  }
+
+  /// Runs frames until no download is left. One that ends starts the next within its frame.
+  void settle() {
+    do {
+      std::this_thread::sleep_for(1ms);
+      game->step();
+    } while (HttpRequest::countAlive() > 0);
+  }
+
+  void restart(int away) {
+    server.takeRequests();
+    game->restart(away);
+    settle();
+  }
+
+  void openDrawer() {
+    game->tap("buttons/more");
+    game->wait(0.5f);
+  }
+
+  std::vector<std::string> rows() {
+    game->step();
+    std::vector<std::string> names;
+    for (const Object* row : game->require("MoreAppsPage/list/content").children()) {
+      names.push_back(row->child("name").require<Label>().text);
+    }
+    return names;
+  }
+
+  /// The app that the menu's drawer promotes; empty if it has none.
+  std::string promoted() {
+    if (!game->isVisible("PromoWindow")) {
+      openDrawer();
+      if (!game->isVisible("tiles/promotion")) {
+        return {};
+      }
+      game->tap("tiles/promotion");
+    }
+    return game->text("PromoWindow/name");
+  }
+
+  [[nodiscard]] std::set<std::string> filesBesideTheSave() const {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path())) {
+      if (file.is_regular_file() && !file.path().filename().string().starts_with("save.")) {
+        names.insert(file.path().lexically_relative(data));
+      }
+    }
+    return names;
+  }
+
+  PromotionServer server;
+  TempFolder folder;
+  std::filesystem::path data = folder.path() / "data";
+  std::optional<Driver> game;
+};
+
+TEST_F(Promotion, MoreAppsDownloadsOnceADayAndWorksOffline) {
+  publish(1, {"a", "b"});
+  launch("configFileUrl");
+  settle();
+  EXPECT_THAT(server.takeRequests(), ElementsAre("apps.json", "a.png", "b.png"));
+  EXPECT_THAT(filesBesideTheSave(), ElementsAre("a.png.png", "adsMore.json", "b.png.png"));
+  openDrawer();
+  game->tap("moreGames");
+  game->tap("MoreAppsPage/list/content/app/get");
+  EXPECT_THAT(Desktop::current().openedLinks, ElementsAre("market://details?id=org.example.a"));
+
+  restart(kHour);
+  EXPECT_THAT(server.takeRequests(), IsEmpty());
+  restart(kDay);
+  EXPECT_THAT(server.takeRequests(), ElementsAre("apps.json")) << "the version is the same";
+
+  publish(2, {"b"}, Json::array().add(entry("lost", "lost.png", "org.example.lost")));
+  restart(220 * kDay);
+  ASSERT_EQ(calendar::now().month, 1) << "a day with a lower number than the stored one";
+  EXPECT_THAT(server.takeRequests(), ElementsAre("apps.json", "lost.png", "b.png"));
+  EXPECT_THAT(rows(), ElementsAre("b"));
+
+  server.stop();
+  restart(kDay);
+  EXPECT_THAT(rows(), ElementsAre("b"));
+}
+
+TEST_F(Promotion, CrossPromoRotatesBetweenRunsAndKeepsItsDistance) {
+  publish(1, {"a", "b"});
+  launch("DescriptorUrl");
+  settle();
+  EXPECT_EQ(promoted(), "a");
+  game->tap("PromoWindow/play");
+  EXPECT_THAT(Desktop::current().openedLinks, ElementsAre("market://details?id=org.example.a"));
+
+  restart(3 * kHour);
+  EXPECT_EQ(promoted(), "");
+  restart(kHour);
+  EXPECT_THAT(server.takeRequests(), ElementsAre("b.png"));
+  EXPECT_EQ(promoted(), "b");
+  restart(4 * kHour);
+  EXPECT_THAT(server.takeRequests(), IsEmpty());
+  EXPECT_TRUE(game->isVisible("PromoWindow")) << "the menu offers a picture that is ready";
+  EXPECT_EQ(promoted(), "a");
+
+  publish(0, {"older"});
+  restart(kDay);
+  EXPECT_EQ(promoted(), "b");
+  publish(2, {"c"});
+  restart(kDay);
+  game->back();
+  EXPECT_EQ(promoted(), "c");
+  EXPECT_THAT(filesBesideTheSave(), ElementsAre("adsFull.json", "c.png"));
+}
+
+class BothPages : public Promotion, public testing::WithParamInterface<bool> {
+ protected:
+  void launch() { Promotion::launch(GetParam() ? "configFileUrl" : "DescriptorUrl"); }
+  static std::string descriptorFile() { return GetParam() ? "adsMore.json" : "adsFull.json"; }
+  std::string offered() {
+    return !GetParam() ? promoted() : rows().empty() ? std::string() : rows().front();
+  }
+};
+
+TEST_P(BothPages, HostileEntriesAreSkippedAndTouchNothing) {
+  Json entries = Json::array().add(7);
+  const std::string outside = folder.path() / "evil.png";
+  for (const char* icon : {"../evil.png", outside.c_str(), "sub/evil.png", "save.sqlite",
+                           "adsFull.json", "adsMore.json", ".png", "x?y.png", ""}) {
+    entries.add(entry("evil", icon, "org.example.evil"));
+    server.put(icon, picture());
+  }
+  for (const char* package : {"", "word", "a.b&c=d", "a.b c", "a..b", "a.b.", "-a.b"}) {
+    entries.add(entry("evil", "evil.png", package));
+  }
+  publish(1, {"good"}, entries);
+  launch();
+  settle();
+  EXPECT_THAT(server.takeRequests(), ElementsAre("apps.json", "good.png"));
+  EXPECT_EQ(logging::take(logging::Level::Warning).size(), entries.items().size());
+  EXPECT_EQ(offered(), "good");
+
+  // A new version deletes the pictures that the old one named.
+  publish(2, {"good"});
+  store::setInt("kept", 1);
+  restart(kDay);
+  restart(0);
+  EXPECT_EQ(store::getInt("kept"), 1);
+  EXPECT_THAT(filesBesideTheSave(), ElementsAre(descriptorFile(), testing::StartsWith("good.png")));
+}
+
+TEST_P(BothPages, ABrokenCacheIsFetchedAgainAndABrokenDownloadIsNotKept) {
+  server.put("apps.json", "<html>");
+  launch();
+  settle();
+  EXPECT_THAT(filesBesideTheSave(), IsEmpty());
+
+  publish(1, {"a"});
+  ASSERT_TRUE(writeFile(data / descriptorFile(), R"({"Version": 1, "ga)"));
+  restart(0);
+  EXPECT_EQ(offered(), "a");
+}
+
+TEST_P(BothPages, TheGameGoesOnWithASlowServerOrNone) {
+  publish(1, {"a"});
+  server.stalled = true;
+  launch();
+  game->tap("buttons/share");
+  game->restart();
+  game->wait(1);
+  EXPECT_EQ(HttpRequest::countAlive(), 1);
+  server.stalled = false;
+  settle();
+  EXPECT_EQ(offered(), "a");
+
+  server.stop();
+  std::filesystem::remove(data / descriptorFile());
+  restart(kDay);
+  EXPECT_EQ(offered(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(MoreAppsAndCrossPromo, BothPages, testing::Bool());
+
+TEST_F(Promotion, DownloadsKeepToTheirLimits) {
+  const auto errorOf = [](const std::string& url, HttpLimits limits = {}) {
+    const HttpRequest request(url, limits);
+    while (!request.isDone()) {
+      std::this_thread::sleep_for(1ms);
+    }
+    return request.error();
+  };
+  server.put("file", std::string(1000, 'x'));
+  server.redirect("moved", server.url("file"));
+  server.redirect("trap", "file:///etc/passwd");
+  EXPECT_EQ(errorOf(server.url("moved"), {.bytes = 1000}), "");
+  EXPECT_THAT(errorOf(server.url("file"), {.bytes = 999}), HasSubstr("too large"));
+  EXPECT_THAT(errorOf(server.url("trap")), HasSubstr("protocol"));
+  EXPECT_THAT(errorOf("file:///etc/passwd"), HasSubstr("protocol"));
+  server.stalled = true;
+  EXPECT_THAT(errorOf(server.url("file"), {.time = 50ms}), HasSubstr("Timeout"));
+}
+
+TEST_F(Promotion, OnlyPicturesOfAUsableSizeAreDecoded) {
+  EXPECT_EQ(decodeImage(picture(kLongestImageSide))->width, kLongestImageSide);
+  EXPECT_EQ(decodeImage(picture(kLongestImageSide + 1)), nullptr);
+  EXPECT_EQ(decodeImage(picture().substr(0, 30)), nullptr);
+  EXPECT_EQ(decodeImage("<svg/>"), nullptr);
+
+  game.emplace(DriverOptions{.screenSize = {kLongestImageSide + 1, 8}, .bench = [](Object&) {}});
+  game->screenshot(folder.path() / "wide.png");
+  game.emplace(DriverOptions{.screenSize = {48, 80}, .bench = [](Object&) {}});
+  game->screenshot(folder.path() / "small.png");
+  EXPECT_EQ(decodeImage(*readFile(folder.path() / "wide.png")), nullptr);
+  EXPECT_EQ(decodeImage(*readFile(folder.path() / "small.png"))->height, 80);
+}
+
+TEST_F(Promotion, TheShippedPageListsPicturesNamedAfterTheirApps) {
+  ASSERT_TRUE(writeFile(folder.path() / "Pond,org.example.pond.jpg", picture()));
+  ASSERT_TRUE(writeFile(folder.path() / "nameless.jpg", picture()));
+  game.emplace(DriverOptions{.bench = [this](Object& scene) {
+    Object& root = *widgets::interfaceRoot(scene);
+    buildShippedAppsPage(root, *widgets::button(root, "open", {})).loadpath = folder.path();
+  }});
+  game->tap("open");
+  EXPECT_EQ(game->require("list/content").children().size(), 1U);
+  game->tap("get");
+  EXPECT_THAT(Desktop::current().openedLinks, ElementsAre("market://details?id=org.example.pond"));
+  game->tap("ShippedAppsPage/close");
+  game->wait(1);
+  EXPECT_FALSE(game->isVisible("ShippedAppsPage"));
+}
+
+TEST_F(Promotion, ByDefaultNothingIsRequestedOrOffered) {
+  game.emplace(DriverOptions{.scene = "LoadScene"});
+  EXPECT_THAT(logging::take(logging::Level::Error), IsEmpty());
+  EXPECT_EQ(HttpRequest::countAlive(), 0);
+  EXPECT_EQ(promoted(), "");
+  EXPECT_FALSE(game->isVisible("moreGames"));
+}
+
+TEST(PromotionColours, AreReadFromHexadecimalDigits) {
+  EXPECT_EQ(HexStrToColor("#ff8000"), rgb(0xff8000));
+  EXPECT_EQ(HexStrToColor("0xff800000"), rgb(0xff8000, 0));
+  EXPECT_EQ(HexStrToColor("ff80zz"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quillby
