@@ -253,6 +253,8 @@ class GameManager : public Component, public LevelInfo {
   void boardChecker();
 
   void detectPossibleMoves();
+  /// The cells whose piece has a move.
+  [[nodiscard]] std::vector<Board*> movablePieces() const;
   bool checkNeighbourMatch(Board& temp, int type) const;
   bool checkThisPosition(Board* target, int mType, Check dir) const;
   std::vector<Board*> findPairedSuggestions(Board* target, Check dir, int mType) const;
@@ -296,6 +298,8 @@ class GameManager : public Component, public LevelInfo {
   void flyCopy(Board& cell, bool intoJar, std::function<void()> landed);
   Routine resetBoardRecover();
   Routine resetBoardRefreash();
+  /// Changes kinds and colours only, and not the views. False if no mixture has a move.
+  bool mixUntilPlayable();
   Routine resetBoardRelease();
   Routine resetBoardEnd();
   Routine property_resetboard();

@@ -106,6 +106,8 @@ class WinningConditions : public Component, public LevelGoals {
   void checkMultiCollectGame();
   /// A countdown bomb has gone off.
   void CountDownBoomTriger();
+  /// So little of the board is left that no reshuffle gives a move.
+  void endOnDeadBoard() { endLevelIf(true); }
   [[nodiscard]] bool isPlayerWon() const;
   [[nodiscard]] bool isOutOfMoves() const;
   [[nodiscard]] bool isOutOfTime() const { return isTimerGame && timeKeeper >= TimeGiven; }

@@ -135,6 +135,21 @@ TEST(Ending, ABoardWithoutRoomForSpecialsStillEnds) {
   EXPECT_EQ(level.wc().selected_temp, nullptr);
 }
 
+TEST(Ending, OneReshuffleGivesAMoveOrTheLevelIsLost) {
+  for (const bool hasRoom : {true, false}) {
+    // No order of these pieces has a move, but with four in a row some colouring does.
+    Level level(hasRoom ? ". . . . G" : ". . G . .", "goals b:500");
+    level.gm().isCheckingPossibleMoves = false;
+    level.driver().waitUntil([&] { return level.gm().isReshuffling(); });
+    level.driver().waitUntil([&] { return !level.gm().isReshuffling(); });
+    if (hasRoom) {
+      level.settle();
+    } else {
+      EXPECT_EQ(level.playOut(), Outcome::Lost);
+    }
+  }
+}
+
 TEST(Ending, ALossIsOfferedAContinueThatReopensTheLevel) {
   struct Case {
     LoseReason reason;

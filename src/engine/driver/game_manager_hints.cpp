@@ -66,11 +66,7 @@ void GameManager::detectPossibleMoves() {
     return;
   }
 
-  std::vector<Board*> suggestedBoards;
-  std::ranges::copy_if(cells_, std::back_inserter(suggestedBoards), [this](Board* cell) {
-    return cell->isFilled() && cell->panel.isSwitchable() &&
-           checkNeighbourMatch(*cell, cell->piece()->slotNum);
-  });
+  const std::vector<Board*> suggestedBoards = movablePieces();
   if (suggestedBoards.empty()) {
     checkedPossibleMove = false;
     isCheckingPossibleMoves = true;
@@ -85,6 +81,15 @@ void GameManager::detectPossibleMoves() {
   }
   hint_.stop();
   hint_ = start(suggestPiece(), kHintRoutine);
+}
+
+std::vector<Board*> GameManager::movablePieces() const {
+  std::vector<Board*> movable;
+  std::ranges::copy_if(cells_, std::back_inserter(movable), [this](Board* cell) {
+    return cell->isFilled() && cell->panel.isSwitchable() &&
+           checkNeighbourMatch(*cell, cell->piece()->slotNum);
+  });
+  return movable;
 }
 
 bool GameManager::checkNeighbourMatch(Board& temp, int type) const {

@@ -1,5 +1,6 @@
 #include "engine/game_manager.h"
 #include "engine/qvx_relay.h"
+#include "goals/winning_conditions.h"
 
 namespace quillby {
 namespace {
@@ -17,6 +18,8 @@ constexpr float kBoosterSlideSeconds = 0.5f;
 constexpr float kBoosterSeconds = 0.55f;
 /// One pair is exchanged for every so many pieces.
 constexpr std::size_t kCellsPerPair = 3;
+/// The jar tries this many orders of the pieces that it has, and then as many fresh colourings.
+constexpr int kMixtures = 200;
 
 bool isMixed(const Board& cell, bool shadedToo) {
   return cell.isFilled() && cell.pd()->typeNumber <= piece_type::kSpecialFive &&
@@ -24,14 +27,14 @@ bool isMixed(const Board& cell, bool shadedToo) {
 }
 
 /// Exchanges kinds and colours; the records stay in their cells.
-void exchangeContents(Board& a, Board& b, void (Board::*redress)(PieceDefinition*, int)) {
+void exchangeContents(Board& a, Board& b) {
   if (!a.isFilled() || !b.isFilled()) {
     return;
   }
   PieceDefinition* kind = a.pd();
   const int slot = a.piece()->slotNum;
-  (a.*redress)(b.pd(), b.piece()->slotNum);
-  (b.*redress)(kind, slot);
+  a.reset(b.pd(), b.piece()->slotNum);
+  b.reset(kind, slot);
 }
 
 bool isInSight(const Board& cell) {
@@ -106,11 +109,41 @@ Routine GameManager::resetBoardRefreash() {
   co_await seconds(kMixAt);
   audioScript->game_jarin.play();
   QVXRelay::onNoMoreMoves();
-  for (const auto& [first, second] : choosePairs(true)) {
-    exchangeContents(*first, *second, &Board::resetBoard);
-    first->piece()->thisPiece->hide();
-    second->piece()->thisPiece->hide();
+  const bool isPlayable = mixUntilPlayable();
+  for (Board* cell : cells_) {
+    if (isMixed(*cell, true)) {
+      cell->resetBoard(cell->pd(), cell->piece()->slotNum);
+      cell->piece()->thisPiece->hide();
+    }
   }
+  if (!isPlayable) {
+    QVXUtils::wc->endOnDeadBoard();
+  }
+}
+
+bool GameManager::mixUntilPlayable() {
+  const auto isSauce = [](const Board* cell) {
+    return cell->piece()->slotNum == colour_slot::kSauce;
+  };
+  for (int attempt = 0; attempt < 2 * kMixtures; ++attempt) {
+    for (const auto& [first, second] : choosePairs(true)) {
+      if (!isSauce(first) && !isSauce(second)) {
+        std::swap(first->piece()->pd, second->piece()->pd);
+        std::swap(first->piece()->slotNum, second->piece()->slotNum);
+      }
+    }
+    for (Board* cell : cells_) {
+      if (attempt >= kMixtures && isMixed(*cell, true) && cell->holds(piece_type::kNormal) &&
+          !isSauce(cell)) {
+        cell->piece()->slotNum = pieceTypes[piece_type::kNormal]->skinToUseDuringSpawn(
+            cell->arrayRef.x, cell->arrayRef.y);
+      }
+    }
+    if (!movablePieces().empty()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 Routine GameManager::resetBoardRelease() {
@@ -170,7 +203,7 @@ Routine GameManager::property_resetboard() {
   co_await seconds(kBoosterSeconds);
 
   for (const auto& [first, second] : pairs) {
-    exchangeContents(*first, *second, &Board::reset);
+    exchangeContents(*first, *second);
   }
   for (Board* cell : cells_) {
     cell->snapView();
