@@ -74,6 +74,9 @@ void GamePiece::destroyWith(const std::function<void(PieceDefinition&)>& tellKin
       thisPiece->hide();
     }
     kind.DelayDestory(*this);
+    if (kind.typeNumber <= piece_type::kBomb) {
+      gm.playPieceEffect(master->arrayRef);
+    }
   }
   tellKind(kind);
   changeKind(nullptr);

@@ -7,6 +7,7 @@
 #include "engine/visual_manager.h"
 #include "goals/winning_conditions.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/level/effects.h"
 #include "scenes/level/goal_views.h"
 #include "scenes/level/kinds/kinds.h"
 
@@ -108,7 +109,7 @@ Object& buildBoard(Object& scene) {
   visuals.defaultSquareBackPanel = {cellBackground("cell_0"), cellBackground("cell_1")};
   visuals.defaultHexBackPanel = Template("cell_hex", buildHexagonBackground);
 
-  board.add<CustomAnimations>();
+  fillEffects(board.add<CustomAnimations>());
   AudioPlayer::addTo(board, {"music_boss", "music_monster", "music_level"});
   wireGoals(board);
   return board;

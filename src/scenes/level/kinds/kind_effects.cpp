@@ -2,18 +2,16 @@
 
 #include "data/level/type_numbers.h"
 #include "scenes/kit/basics.h"
+#include "scenes/level/board.h"
+#include "scenes/level/effects.h"
 
 namespace quillby::kind_effects {
 namespace {
 
-constexpr float kUnitsPerPixel = 1.f / 16;
-constexpr std::array<Color, colour_slot::kCount> kPlantLight{
-    rgb(0x7fd4ff), rgb(0xffe766), rgb(0xa4f060), rgb(0xff7a6b),
-    rgb(0xf0b070), rgb(0xc79bff), rgb(0xff8fae), rgb(0xff8fae)};
 constexpr Color kPond = rgb(0xa8e6ff);
 
 Object& artOf(Object& effect) {
-  return effect.addChild("art").setScale(kUnitsPerPixel);
+  return effect.addChild("art").setScale(kBoardUnitsPerPixel);
 }
 
 std::vector<Template> forEachColour(std::string_view name, void (*build)(Object&, int)) {
