@@ -48,6 +48,11 @@ void GameUIManager::placeLevelLabel() {
   const int row = gm->boardHeight / 2;
   LevelLabel->localPosition = kStep * Vec3(column, row, 1);
   LevelLabel->localPosition.y += gm->boardHeight % 2 == 0 ? kEvenRowsLift : 0;
+  if (wc->isTreasureGame && !wc->isUpMonsterGame) {
+    // The bottom rim belongs to the arrows of the treasures' exits.
+    LevelLabel->localPosition.y *= -1;
+    LevelLabel->child("sign").localPosition.y *= -1;
+  }
 }
 
 void GameUIManager::startGame() {
