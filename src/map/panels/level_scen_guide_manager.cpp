@@ -3,6 +3,7 @@
 #include "data/game_data_manager.h"
 #include "level_ui/tutorial/guide_data.h"
 #include "level_ui/tutorial/guide_type_data.h"
+#include "map/panels/down_panel_manager.h"
 
 namespace quillby {
 namespace {
@@ -36,6 +37,7 @@ void LevelScenGuideManager::onStart() {
   current_tag = dueHint();
   if (current_tag == kSpin) {
     store::setInt("DayIsLucky", 0);
+    bottomBar->setLuckySpinLblText();
   }
   if (current_tag != kNone) {
     Guidedata::guide_state = true;

@@ -4,6 +4,8 @@
 
 namespace quillby {
 
+class DownPanelManager;
+
 /// The hints that introduce the lucky spin, the star milestones and the daily missions, once each.
 /// A hint stays until the player opens one of the three panels.
 class LevelScenGuideManager : public Component {
@@ -17,6 +19,8 @@ class LevelScenGuideManager : public Component {
   static int dueHint();
 
   Ref<Label> label;
+  /// Its badge tells of the free spin that comes with the first hint.
+  Ref<DownPanelManager> bottomBar;
   int current_tag = kNone;
 
   void onStart() override;

@@ -5,6 +5,7 @@
 #include "map/economy/panel_daily_reward.h"
 #include "map/panels/panel_play.h"
 #include "platform/outside/desktop.h"
+#include "services/ads/ads_control.h"
 #include "services/ads/mobile_ads_manager.h"
 
 namespace quillby {
@@ -127,6 +128,18 @@ void PanelManager::showGoogleFriendPanel() {
 void PanelManager::closeGoogleFriendsPanel() {
   GameData::isPanelOpen = false;
   GoogleFriendsPanel->hide();
+}
+
+void PanelManager::ShowPanelAds() {
+  ads->ShowVideoPanel();
+}
+
+void PanelManager::ClosePanelAds() {
+  ads->CloseAdsPanel();
+}
+
+void PanelManager::ShowRewardedAd() {
+  ads->playVideo();
 }
 
 void PanelManager::UpdateAdsButton() {

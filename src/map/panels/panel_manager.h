@@ -4,6 +4,7 @@
 
 namespace quillby {
 
+class AdsControl;
 class AudioPlayer;
 
 /// The controller of the map: it chooses the panel that greets the player, opens and closes the
@@ -21,6 +22,8 @@ class PanelManager : public Component {
   Ref<Label> topSnowNumber;
   Ref<Object> GoogleFriendsPanel;
   Ref<Object> GoogleServicePanel;
+  /// The offer of coins for a video, which also pays them.
+  Ref<AdsControl> ads;
   /// Every panel that the back key closes.
   std::vector<Ref<Object>> panel;
   /// Shown only while a rewarded video can be played.
@@ -42,6 +45,9 @@ class PanelManager : public Component {
   void closePanelShow();
   void showGoogleFriendPanel();
   void closeGoogleFriendsPanel();
+  void ShowPanelAds();
+  void ClosePanelAds();
+  void ShowRewardedAd();
   void UpdateAdsButton();
   void playButtonClickEffect();
 

@@ -1,8 +1,7 @@
 #include "map/panels/time_dao_ji_shi.h"
 
-#include <charconv>
-
 #include "data/game_data_manager.h"
+#include "map/economy/stored_time.h"
 
 namespace quillby {
 namespace {
@@ -17,10 +16,8 @@ std::int64_t now() {
 }  // namespace
 
 void TimeDaoJiShi::onEnable() {
-  startTime = 0;
-  const std::string stored = store::getString(key(), "0");
-  std::from_chars(stored.data(), stored.data() + stored.size(), startTime);
-  if (startTime <= 0 || startTime > now()) {
+  startTime = parseStoredTime(store::getString(key())).value_or(0);
+  if (startTime == 0 || startTime > now()) {
     startTime = now();
     store::setString(key(), std::to_string(startTime));
   }

@@ -94,7 +94,6 @@ Routine BendRaycast::showThis(Ref<Object> popup) {
 
 void BendRaycast::showPanelAds() {
   interface().child("PanelAds").show();
-  interface().child("PanelAds/PanelEarnmoves").show();
 }
 
 }  // namespace quillby

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <map>
 #include <span>
 
@@ -220,7 +221,14 @@ struct Renderer::State {
       return;
     }
     for (std::size_t first = 0; first < batch.vertices.size(); first += 4) {
-      drawInSoftware(texture, Quad(&batch.vertices[first], 4));
+      const Quad quad(&batch.vertices[first], 4);
+      if (!texture.handle && !batch.additive) {
+        // An opaque shape is written straight, which is far faster than blending it.
+        const bool opaque =
+            std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color[3] == 255; });
+        SDL_SetRenderDrawBlendMode(target, opaque ? SDL_BLENDMODE_NONE : blend);
+      }
+      drawInSoftware(texture, quad);
     }
   }
 };

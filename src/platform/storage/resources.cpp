@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "platform/core/log.h"
-#include "platform/core/time.h"
 #include "platform/engine.h"
 
 namespace quillby {
@@ -28,17 +27,6 @@ Texts loadTexts() {
 }
 
 }  // namespace
-
-TemplateRequest::TemplateRequest(std::string path)
-    : path_(std::move(path)), readyFrame_(Time::frameCount() + 1) {}
-
-bool TemplateRequest::isDone() const {
-  return Time::frameCount() >= readyFrame_;
-}
-
-Template TemplateRequest::result() const {
-  return resources::loadTemplate(path_);
-}
 
 const fs::path& resources::folder() {
   static const fs::path found =

@@ -9,18 +9,6 @@
 
 namespace quillby {
 
-/// A template that is being loaded; poll it each frame.
-class TemplateRequest {
- public:
-  explicit TemplateRequest(std::string path);
-  [[nodiscard]] bool isDone() const;
-  [[nodiscard]] Template result() const;
-
- private:
-  std::string path_;
-  std::int64_t readyFrame_;
-};
-
 /// What ships with the game.
 namespace resources {
 

@@ -33,8 +33,8 @@ MapTopBar::MapTopBar(Object& root) {
   bar.sortingOrder = order::kHud;
 
   const auto countdown =
-      counter(bar, "hearts", {.icon = "icon_heart", .width = 126, .at = {-162, kCounterY}});
-  hearts = tappable(*countdown, 126);
+      counter(bar, "hearts", {.icon = "icon_heart", .width = 118, .at = {-165, kCounterY}});
+  hearts = tappable(*countdown, 118);
   heartCount =
       label(hearts->object().child("icon"), "count", "",
             {.style = kNumberText, .size = 22, .outlineColor = rgb(0x7a0f20), .at = {0, 2}});
@@ -42,13 +42,13 @@ MapTopBar::MapTopBar(Object& root) {
   refill.heart_cd = countdown;
   refill.heart_num = heartCount;
 
-  const auto coinCount = counter(bar, "coins", {.width = 150, .at = {-8, kCounterY}});
+  const auto coinCount = counter(bar, "coins", {.width = 146, .at = {-19, kCounterY}});
   coinCount->object().add<CoinNumber>();
   coinCount->object().place({2, 0});
-  coinCount->style.fit.x = 82;
-  coins = tappable(*coinCount, 150);
+  coinCount->style.fit.x = 76;
+  coins = tappable(*coinCount, 146);
   Object& plus =
-      sprite(coins->object(), "more", "round_green", {.size = Vec2(34), .at = {61, -1}})->object();
+      sprite(coins->object(), "more", "round_green", {.size = Vec2(34), .at = {58, -1}})->object();
   sprite(plus, "plus", "icon_plus", {.size = Vec2(22), .at = {0, 2}});
 
   starCount = counter(bar, "stars", {.icon = "star", .width = 94, .at = {130, kCounterY}});

@@ -77,6 +77,12 @@ void addRewards(Object& root, PanelManager& panels, LevelScneShopManager& shop,
 }
 
 void addServices(Object& root, PanelManager& panels, const MapTopBar& top) {
+  panels.ads = buildVideoOffer(root);
+  enlist(panels, panels.ads->adsPanel);
+  enlist(panels, panels.ads->adsPanel1);
+  panels.videoAdsButton.emplace_back(top.video->object());
+  withClick(top.video).onClick(panels, &PanelManager::ShowPanelAds);
+
   const GameCentre centre(root);
   enlist(panels, centre.login->LoginPanel);
   panels.GoogleServicePanel = enlist(panels, centre.login->GameCenterPanel);
@@ -84,12 +90,6 @@ void addServices(Object& root, PanelManager& panels, const MapTopBar& top) {
   withClick(top.gameCentre).onClick(*centre.login, &GoogleLogin::buttonClicked);
   centre.openFriends->onClick(panels, &PanelManager::showGoogleFriendPanel);
   centre.closeFriends->onClick(panels, &PanelManager::closeGoogleFriendsPanel);
-
-  AdsControl& offer = buildVideoOffer(root);
-  enlist(panels, offer.adsPanel);
-  enlist(panels, offer.adsPanel1);
-  panels.videoAdsButton.emplace_back(
-      withClick(top.video).onClick(offer, &AdsControl::ShowVideoPanel).object());
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ PanelManager& buildMapInterface(Object& root, std::string freePetPanel) {
   bottom.shop->onClick(shop, &LevelScneShopManager::ShopShow);
   addRewards(root, panels, shop, top, bottom);
   addServices(root, panels, top);
-  buildMapHint(root, {bottom.spin, bottom.milestones, bottom.missions});
+  buildMapHint(root, bottom);
   return panels;
 }
 

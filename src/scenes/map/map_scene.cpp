@@ -31,23 +31,26 @@ constexpr float kFieldOfView = 40;
 constexpr Vec3 kBend{0, -13.1f, 0};
 /// Along z from the camera: the nearest ground that a tall window shows, the first node where the
 /// scene puts the camera, and the horizon.
-constexpr float kViewStart = 15;
+constexpr float kViewStart = -5;
 constexpr float kNodeAhead = 152;
 constexpr float kHorizonAhead = 380;
+/// The sky is that of the country this far beyond the nearest ground.
+constexpr float kClimateAhead = 280;
 /// How far the camera may go back from the first level, and on from the last.
 constexpr float kRoomBefore = 70;
 constexpr float kRoomAfter = 135;
 
 View viewOf(const Camera& camera) {
   const float z = camera.object().position().z;
-  return {.line =
-              [&camera](float at) {
-                const auto seen = camera.project({0, 0, at});
-                return View::Line{seen.screen, seen.scale};
-              },
-          .nearZ = z + kViewStart,
-          .farZ = z + kHorizonAhead,
-          .haze = Climate::at(z + kNodeAhead).blend(&Stretch::skyLow).withAlpha(0.3f)};
+  return {
+      .line =
+          [&camera](float at) {
+            const auto seen = camera.project({0, 0, at});
+            return View::Line{seen.screen, seen.scale};
+          },
+      .nearZ = z + kViewStart,
+      .farZ = z + kHorizonAhead,
+      .haze = Climate::at(z + kViewStart + kClimateAhead).blend(&Stretch::skyLow).withAlpha(0.3f)};
 }
 
 Camera& addCamera(Object& scene) {
@@ -58,7 +61,7 @@ Camera& addCamera(Object& scene) {
   camera.fieldOfView = kFieldOfView;
   camera.pitch = kPitch;
   camera.bendOffset = kBend;
-  camera.nearDepth = 80;
+  camera.nearDepth = 73;
   camera.farDepth = 420;
   camera.fadeDepth = 30;
   return camera;
@@ -76,7 +79,7 @@ void addCountry(const Camera& camera) {
     return object;
   };
   paint("sky", -1, [](Canvas& canvas, const View& view) {
-    paintSky(canvas, view.line(view.farZ).middle.y, view.nearZ + kNodeAhead);
+    paintSky(canvas, view.line(view.farZ).middle.y, view.nearZ + kClimateAhead);
   });
   paint("air", 1, [](Canvas& canvas, const View& view) {
     paintButterflies(canvas, view);
@@ -106,17 +109,18 @@ Ref<TitlePath> addAvatar(Object& scene) {
   Object& pin = addPin(avatar);
   pin.localScale *= kUnitsPerPixel;
   pin.localPosition = {0, -3.5f, -0.5f};
+  pin.add<Dwindles>();
 
   // The heroine waits on the side where she hides none of the road ahead.
   const int next = GameDataManager::Instance->getCurrentLevelNum();
   const float x = walker.nodeOf(next).localPosition.x;
-  const float side =
-      std::abs(x) > 15 ? -glm::sign(x) : (walker.nodeOf(next + 1).localPosition.x > x ? -1.f : 1.f);
+  const float side = walker.nodeOf(next + 1).localPosition.x > x ? -1 : 1;
   Object& feet = avatar.addChild("feet", {side * 10, 0});
   feet.localPosition.z = -3;
   feet.add<Grounded>();
   walker.figure =
       widgets::character(feet, "heroine", {.rig = "heroine", .scale = 0.42f * kUnitsPerPixel});
+  walker.figure->object().add<Dwindles>();
   return walker;
 }
 
@@ -130,6 +134,7 @@ void addChests(Object& scene, PanelManager& panels) {
     chest.localPosition = chestPlace(segment);
     widgets::bob(widgets::sprite(chest, "sign", "round_blue", {.at = {0, 84}})->object());
     widgets::sprite(chest.child("sign"), "icon", "icon_video", {.size = Vec2(42), .at = {0, 3}});
+    chest.add<Dwindles>();
     addTapBox(chest, BendRaycast::kCoinTag, {120, 170}, {0, 30});
   }
 }

@@ -2,16 +2,18 @@
 
 #include "map/panels/level_scen_guide_manager.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/map/map_bars.h"
 
 namespace quillby {
 
 using namespace widgets;
 
-void buildMapHint(Object& root, const std::array<Ref<Button>, 3>& features) {
+void buildMapHint(Object& root, const MapBottomBar& bar) {
   Object& hint = *pinned(root, "MapHint", Edge::Bottom);
   // Over the start panel, which may open while the hint is up.
   hint.sortingOrder = order::kPanel - 3;
   auto& guide = hint.add<LevelScenGuideManager>();
+  guide.bottomBar = bar.manager;
 
   // The figure is placed from this group's origin, such that she stands left of the button.
   Object& group = *screenCover(hint.addChild("Panel"), "SpriteLabelBg", {.order = 0});
@@ -22,6 +24,7 @@ void buildMapHint(Object& root, const std::array<Ref<Button>, 3>& features) {
   sprite(figure, "tail", "bubble_tail", {.at = {34, 32}});
   character(figure, "heroine", {.rig = "heroine", .scale = 0.85f, .at = {0, -178}})->play("point");
 
+  const std::array features{bar.spin, bar.milestones, bar.missions};
   constexpr std::array kNames{"bgspin", "bgsnow", "bgcookie"};
   for (std::size_t i = 0; i < features.size(); ++i) {
     // A twin of the bar's button, which the veil does not cover.

@@ -4,8 +4,9 @@
 
 namespace quillby {
 
-/// "MapHint". It singles out a button of the bottom bar: the spin's, the milestones' or the
-/// missions', given in that order.
-void buildMapHint(Object& root, const std::array<Ref<Button>, 3>& features);
+struct MapBottomBar;
+
+/// "MapHint", which singles out a button of the bottom bar.
+void buildMapHint(Object& root, const MapBottomBar& bar);
 
 }  // namespace quillby

@@ -61,7 +61,7 @@ Ref<Object> buildStartPanel(Object& root) {
   title->object().place({20, 9});
   addStars(body, play);
   addGoals(body);
-  character(body, "heroine", {.rig = "heroine", .scale = 0.62f, .at = {-172, -250}});
+  character(body, "heroine", {.rig = "heroine", .scale = 0.62f, .at = {-170, -270}});
 
   const auto go = button(body, "play",
                          {.text = "Play", .width = 210, .height = 74, .at = {0, -kSize.y / 2 + 8}});

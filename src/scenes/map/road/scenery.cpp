@@ -104,7 +104,7 @@ class Scatter {
     at.y = std::round(at.y / kRowSpacing) * kRowSpacing;
     const float radius = extent.x * 0.8f;
     if (!isDry(at, 3) ||
-        !clearsRoad(at.x, extent.x * 0.9f, at.y - 4, at.y + extent.y / kSlant * 0.85f) ||
+        !clearsRoad(at.x, extent.x * 0.9f, at.y - 4, at.y + extent.y / kSlant * 1.2f) ||
         !claim(at, radius)) {
       return false;
     }

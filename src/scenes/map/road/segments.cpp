@@ -15,27 +15,25 @@ namespace {
 
 using widgets::sprite;
 
+float ahead(float z) {
+  return z - Camera::main()->object().localPosition.z;
+}
+
 /// Things dwindle towards the horizon faster than perspective alone would have it. Otherwise they
 /// would pile up there, where the ground is seen edge on, and hide the skyline.
 float dwindling(float z) {
   constexpr float kSmallest = 0.5f;
-  const float ahead = z - Camera::main()->object().localPosition.z;
-  return glm::mix(1.f, kSmallest, glm::smoothstep(110.f, 400.f, ahead));
+  return glm::mix(1.f, kSmallest, glm::smoothstep(110.f, 400.f, ahead(z)));
 }
 
-/// Lets its object dwindle, together with the box in which it is tapped.
-class Dwindles : public Component {
+/// Fades a node's number at the horizon, where it is too small to read and each one that overlaps
+/// a picture costs two draw calls.
+class FadesFarAway : public Component {
  public:
-  void onCreate() override {
-    fullSize_ = object().localScale;
-    onUpdate();
-  }
+  void onCreate() override { onUpdate(); }
   void onUpdate() override {
-    object().localScale = fullSize_ * dwindling(object().localPosition.z);
+    object().tint.a = 1 - glm::smoothstep(265.f, 300.f, ahead(object().position().z));
   }
-
- private:
-  Vec3 fullSize_{1};
 };
 
 void addNode(Object& segment, int level) {
@@ -56,6 +54,7 @@ void addNode(Object& segment, int level) {
   control.unLocked0 = open->object();
   control.level_numtext = addNumber(node, "number");
   control.level_txt = control.level_numtext->object();
+  control.level_txt->add<FadesFarAway>();
   node.add<LevelShape>(level, level <= next || GameData::IsTest ? open : locked);
 
   Object& group = node.addChild("stars");
@@ -63,6 +62,7 @@ void addNode(Object& segment, int level) {
   stars.stars_1 = addStar(group, "star1", 0, "node_star")->object();
   stars.stars_2 = addStar(group, "star2", 1, "node_star")->object();
   stars.stars_3 = addStar(group, "star3", 2, "node_star")->object();
+  node.add<Dwindles>();
   addTapBox(node, BendRaycast::kLevelTag, kButtonSize, kButtonMiddle);
 }
 
@@ -102,6 +102,15 @@ void buildSegment(Object& segment, int number, float viewStart) {
 
 }  // namespace
 
+void Dwindles::onCreate() {
+  fullSize_ = object().localScale;
+  onUpdate();
+}
+
+void Dwindles::onUpdate() {
+  object().localScale = fullSize_ * dwindling(object().position().z);
+}
+
 void addSegmentTemplates(float viewStart) {
   for (int number = 1; number <= kSegmentCount; ++number) {
     resources::addTemplate(LevelSceneLoadingMap::resourceOf(number),
@@ -114,7 +123,6 @@ void addTapBox(Object& picture, std::string tag, Vec2 size, Vec2 middle) {
   // Near the camera a box shows its top and at the horizon its front, so one that is as deep as it
   // is high looks equally high everywhere: by this factor.
   constexpr float kSeenHeight = 1.44f;
-  picture.add<Dwindles>();
   Object& object = picture.addChild("tap");
   object.tag = std::move(tag);
   auto& box = object.add<BoxCollider>();

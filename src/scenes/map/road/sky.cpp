@@ -58,7 +58,7 @@ void paintLights(Canvas& canvas, float night) {
     const float twinkle = 0.6f + 0.4f * std::sin(Time::now() * random.between(1, 3) + at.x);
     put(canvas, "spark", at, random.between(0.08f, 0.2f), faded(night * twinkle));
   }
-  put(canvas, "map_sun", {100, 128 - 90 * night}, 0.72f + 0.015f * std::sin(Time::now() * 1.5f),
+  put(canvas, "map_sun", {100, 142 - 100 * night}, 0.72f + 0.015f * std::sin(Time::now() * 1.5f),
       faded(1 - night));
   put(canvas, "map_moon", {-110, 40 + 90 * night}, 0.9f, faded(night));
 }

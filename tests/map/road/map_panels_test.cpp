@@ -1,0 +1,158 @@
+#include "data/level/level_goals.h"
+#include "map/flat/map_move_event.h"
+#include "map/panels/target_manager.h"
+#include "map/panels/time_dao_ji_shi.h"
+#include "map_fixture.h"
+#include "platform/outside/desktop.h"
+
+namespace quillby {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+std::string sketchWith(std::string_view lines) {
+  return fmt::format("moves 20\ncolours b y g r\n{}\n. . . .\n. . . .\n. . . .\n. . . .\n", lines);
+}
+
+TEST(StartPanel, EntriesListEveryKindOfGoalInTheOrderOfTheirPictures) {
+  EXPECT_EQ(TargetManager::entryOf(
+                {.isGetTypesGame = true, .numToGet = {0, 20, 0, 15}, .isAttackBearGame = true}),
+            "2,2,2-20,4-15");
+  EXPECT_EQ(TargetManager::entryOf({.isClearShadedGame = true,
+                                    .numToGet = {5},
+                                    .isTreasureGame = true,
+                                    .spawnTreasuerType = {0, 0, 28},
+                                    .isUpMonsterGame = true,
+                                    .upMonsterCollected = {0, 0, 0, 0, 0, 2},
+                                    .isBossGame = true,
+                                    .isCollectChocolate = true,
+                                    .chocolateNeed = 9}),
+            "1,5,12-28,13-4,14-1,20-2,28-9");
+}
+
+TEST(StartPanel, ShowsTheGoalsAndStarsOfEachLevelFromItsFirstFrame) {
+  DriverOptions options = mapAfter(2);
+  options.sketches = {{1, sketchWith("goals b:15")},
+                      {2, sketchWith("goals b:1 y:2 g:3 r:4\nbear 5")}};
+  Driver game(options);
+  GameData::level_infos = {{0, 0, 1}, {2, 0, 1}};
+
+  game.tap("Map1(Clone)/2");
+  EXPECT_EQ(game.text("goals/heading"), "Weapon");
+  EXPECT_EQ(game.text("slot3"), "x 4");
+  EXPECT_EQ(game.require("bg 3").require<Sprite>().name(), "goal_3");
+  EXPECT_FLOAT_EQ(game.require("goals/slot0").localPosition.x, -120);
+  EXPECT_TRUE(game.isVisible("star2/won"));
+  EXPECT_FALSE(game.isVisible("star3/won"));
+  EXPECT_EQ(game.require("2/open").require<Sprite>().name(), "node_boss_passed");
+  game.tap("PanelPlay/bar/share");
+  EXPECT_THAT(Desktop::current().clipboard, testing::HasSubstr(" , I was on 2 Stage."));
+  game.back();
+  game.wait(1);
+  game.tap("PanelPlay/body/close");
+  game.wait(0.5f);
+  EXPECT_FALSE(GameData::isPanelOpen);
+
+  game.tap("Map1(Clone)/1");
+  EXPECT_EQ(game.text("goals/heading"), "Target");
+  EXPECT_EQ(game.text("goals/slot0"), "x 15");
+  EXPECT_FLOAT_EQ(game.require("goals/slot0").localPosition.x, 0);
+  EXPECT_FALSE(game.isVisible("goals/slot1"));
+  EXPECT_FALSE(game.isVisible("star1/won"));
+  game.back();
+
+  game.tap("Map1(Clone)/3");
+  EXPECT_FALSE(game.isVisible("goals/slot0")) << "this level has no file";
+}
+
+TEST(MapGreeting, AReturnFromALevelReopensTheStartPanelOrAsksForHearts) {
+  struct Case {
+    int level;
+    int hearts;
+    bool startPanel;
+    bool heartPanel;
+  };
+  for (const Case& each : {Case{3, 2, true, false},
+                           {3, 0, false, true},
+                           {271, 2, false, false},
+                           {0, 2, false, false}}) {
+    SCOPED_TRACE(each.level);
+    Driver game(mapAfter(2));
+    GameDataManager::Instance->setLevelNumber(each.level);
+    GameDataManager::Instance->setHeartNum(each.hearts);
+    Commondata::isGotoPlayPanel = true;
+    reloadMap(game);
+    EXPECT_FALSE(game.isVisible("PanelPlay"));
+    EXPECT_EQ(game.isVisible("PanelHeart"), each.heartPanel);
+    game.wait(1.1f);
+    EXPECT_EQ(game.isVisible("PanelPlay"), each.startPanel);
+  }
+}
+
+TEST(MapBadges, CountWhatIsWaiting) {
+  struct Case {
+    int stars;
+    int claimed;
+    const char* badge;
+  };
+  for (const Case& each :
+       {Case{41, 2, ""}, {65, 2, ""}, {66, 2, "1"}, {810, 13, "3"}, {810, 16, ""}}) {
+    DriverOptions options = mapAfter(30);
+    options.stored.insert({{"SnowTotalNumber", each.stars}, {"SnowRewardNomber", each.claimed}});
+    Driver game(options);
+    game.step();
+    EXPECT_EQ(game.isVisible("milestones/badge") ? game.text("milestones/badge") : "", each.badge);
+    EXPECT_EQ(game.text("missions/badge"), "3");
+  }
+}
+
+TEST(MissionCountdown, LocksItsMissionAfterADayAndOnlyOnce) {
+  Driver game({.stored = {{"time2", "soon"}}, .bench = [](Object& scene) {
+                 Object& clock = scene.addChild("clock");
+                 clock.add<Label>();
+                 clock.add<TimeDaoJiShi>().missionNum = 2;
+               }});
+  GameDataManager::ensure().UnlockMission(2, 1);
+  game.step();
+  game.moveCalendar(3600);
+  game.wait(1);
+  EXPECT_EQ(game.text("clock"), "22:59:59");
+  game.moveCalendar(23 * 3600);
+  game.wait(1);
+  EXPECT_EQ(GameData::MissionLockOrNot[2], 0);
+  EXPECT_EQ(store::getString("time2"), "0");
+  GameDataManager::Instance->UnlockMission(2, 1);
+  game.wait(2);
+  EXPECT_EQ(GameData::MissionLockOrNot[2], 1);
+}
+
+TEST(FlatMap, StartsAtTheNextLevelAndStaysWithinItsBounds) {
+  for (const int passed : {0, 130, 270}) {
+    Driver game(mapAfter(passed, "LevelScene"));
+    game.step();
+    const Object& board = game.require("Board");
+    const Vec2 button =
+        game.screenPoint(game.require(fmt::format("map/{}", std::min(passed + 1, 270))));
+    EXPECT_NEAR(button.y, 304, 1);
+
+    const float before = board.position().y;
+    game.send({Kind::Press, button});
+    game.send({Kind::Move, button - Vec2(0, 100)});
+    game.send({Kind::Release, button - Vec2(0, 100)});
+    EXPECT_NEAR(board.position().y, before - 0.2f, 1e-3f);
+    EXPECT_NEAR(board.pose.offset.y, 0, 1e-2f);
+    game.wait(1);
+    EXPECT_FALSE(game.isVisible("PanelPlay"));
+
+    game.drag({240, 400}, {240, 40000});
+    EXPECT_NEAR(board.position().y, MapMoveEvent::max_y, 1e-3f);
+    game.send({Kind::Press, {240, 400}, 0});
+    game.send({Kind::Move, {240, -40000}, 0});
+    EXPECT_LT(board.position().y, MapMoveEvent::min_y);
+    game.send({Kind::Release, {240, -40000}, 0});
+    EXPECT_NEAR(board.position().y, MapMoveEvent::min_y, 1e-3f);
+  }
+}
+
+}  // namespace
+}  // namespace quillby
