@@ -5,6 +5,7 @@
 #include "scenes/level/board.h"
 
 // Effects are measured in design pixels; a cell is 51.2 across.
+#include "types/pieces/count_down_boom.h"
 
 namespace quillby {
 namespace {
@@ -228,11 +229,10 @@ void fillPowerEffects(CustomAnimations& effects) {
                        twinkles(14, 560, rainbow(), "fx_star")});
 
   // The bomb first flies to the middle of the screen.
-  constexpr float kFuseSeconds = 0.9f;
   Emitters blast = explosion(420);
   blast.front().colors = {kSoot};
   for (Emitter& part : blast) {
-    part.delay += kFuseSeconds;
+    part.delay += CountDownBoom::kFlightSeconds;
   }
   effects.CountDownBoom = burst("TimeBomb", blast);
 

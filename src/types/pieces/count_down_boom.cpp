@@ -10,8 +10,6 @@ using kinds::wc;
 constexpr int kUrgentMoves = 3;
 constexpr Color kCalm = rgb(0x4a2408);
 constexpr Color kUrgent = rgb(0xe01818);
-constexpr float kFlightSpeed = 15;
-constexpr float kShortestFlight = 0.5f;
 constexpr float kGrowth = 4;
 
 Label& dialOf(const Object& view) {
@@ -58,12 +56,10 @@ Routine CountDownBoom::BoomFireEffect(std::shared_ptr<GamePiece> bomb) {
   showMoves(flyer, 0);
   bomb->thisPiece->hide();
   const Vec3 middle{0, 0, flyer.position().z};
-  const float duration =
-      std::max(tween::timeAtSpeed(flyer, {middle}, kFlightSpeed), kShortestFlight);
-  tween::move(flyer, middle, duration).ease(Ease::InOutSine);
-  tween::swell(flyer, kGrowth, duration).ease(Ease::InOutSine);
-  flyer.destroyAfter(duration);
-  co_await seconds(duration);
+  tween::move(flyer, middle, kFlightSeconds).ease(Ease::InOutSine);
+  tween::swell(flyer, kGrowth, kFlightSeconds).ease(Ease::InOutSine);
+  flyer.destroyAfter(kFlightSeconds);
+  co_await seconds(kFlightSeconds);
   if (bomb->isOnBoard() && bomb->pd == this) {
     bomb->removePiece();
     gm().unsettle();

@@ -10,6 +10,8 @@ class CountDownBoom : public ColouredPiece {
  public:
   /// The name of the label's object in each skin.
   static constexpr const char* kDialName = "CountDownText";
+  /// From reaching 0 to the blast in the middle of the screen.
+  static constexpr float kFlightSeconds = 0.9f;
 
   /// Claims every new piece that no earlier kind has.
   bool weightedSpawn = false;
