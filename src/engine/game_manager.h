@@ -183,6 +183,8 @@ class GameManager : public Component, public LevelInfo {
   // Possible moves and hints.
   /// Whether swapping the two neighbours would be a combination.
   static bool specialToPosition(Board* board, Board& origin);
+  /// Whether swapping the two neighbours would be taken as a move.
+  [[nodiscard]] bool isPossibleMove(Cell first, Cell second) const;
 
   // Swaps.
   /// The player's request to swap the piece at `pos` with its neighbour.

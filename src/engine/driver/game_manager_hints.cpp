@@ -136,6 +136,20 @@ bool GameManager::specialToPosition(Board* board, Board& origin) {
   return (wall == nullptr || wall->isSwitchable()) && offerCombination(origin, *board, false);
 }
 
+bool GameManager::isPossibleMove(Cell first, Cell second) const {
+  if (!canExchange(first, second)) {
+    return false;
+  }
+  const auto makesLine = [this](Board& from, Board& to) {
+    return !from.pd()->isSpecial && std::ranges::any_of(movesOn(*this), [&](Check move) {
+      return neighbourFor(from, move) == &to && checkThisPosition(&to, from.piece()->slotNum, move);
+    });
+  };
+  Board& one = iBoard(first);
+  Board& other = iBoard(second);
+  return specialToPosition(&other, one) || makesLine(one, other) || makesLine(other, one);
+}
+
 void GameManager::getPairedSuggestion(Board& temp) {
   Board* partner = combinationPartner(temp);
   for (const Check move : movesOn(*this)) {

@@ -1,7 +1,6 @@
 #include "data/game_data.h"
 #include "engine/game_manager.h"
 #include "level_ui/tutorial/guide_data.h"
-#include "level_ui/tutorial/guide_type_data.h"
 
 namespace quillby {
 namespace {
@@ -20,9 +19,7 @@ bool passesGuide(Cell pos, Cell partner) {
   if (!Guidedata::guide_state) {
     return true;
   }
-  const GuideStep& step =
-      GuideTypeData::step(Guidedata::current_level, Guidedata::current_guide_level);
-  if (Guidedata::guide_state_waiting || !step.allowsSwap(pos, partner)) {
+  if (Guidedata::guide_state_waiting || !Guidedata::step().allowsSwap(pos, partner)) {
     return false;
   }
   Guidedata::guide_state_wait = true;

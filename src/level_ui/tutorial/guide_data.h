@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level_ui/tutorial/guide_type_data.h"
+
 namespace quillby {
 
 /// The tutorial's run state, shared by the guide, the swap and booster gates and the map's hints.
@@ -26,9 +28,15 @@ struct Guidedata {
   static inline bool guide_is_select_cookit = false;
   static inline bool guide_is_select_spin = false;
 
-  static void reset() {
+  static const GuideStep& step() { return GuideTypeData::step(current_level, current_guide_level); }
+
+  static void resetLevelState() {
     current_level = current_guide_level = 0;
     guide_state = guide_change_nextstate = guide_state_wait = guide_state_waiting = false;
+  }
+
+  static void reset() {
+    resetLevelState();
     guide_state_selectlayer = guide_state_selectlayer_waiting = false;
     guide_and_level = -1;
     guide_is_select_snow = guide_is_select_cookit = guide_is_select_spin = false;

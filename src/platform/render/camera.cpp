@@ -9,7 +9,7 @@ namespace quillby {
 namespace {
 
 /// An orthographic ray starts this far before the plane z = 0.
-constexpr float kRayStart = 1000;
+constexpr float kRayStart = 250;
 
 Vec3 tilted(Vec3 point, float degrees) {
   const Vec2 tilt = heading(degrees);

@@ -32,7 +32,9 @@ void buildLevelScene(Object& scene) {
   buildBoardMarkers(gum);
   buildCharacters(root, gum);
   buildHud(root, gum);
-  buildShelf(scene, root, gum);
+  Object& shelf = buildShelf(scene, root, gum);
+  buildBoosters(scene, shelf, gum);
+  buildTutorial(scene, root, shelf, gum);
   buildBanners(root, gum);
   buildContinuePanel(root, gum);
   buildPausePanel(root, gum);

@@ -4,7 +4,7 @@
 #include "goals/winning_conditions.h"
 #include "level_ui/game_ui_manager.h"
 #include "level_ui/tutorial/guide_data.h"
-#include "level_ui/tutorial/guide_type_data.h"
+#include "level_ui/tutorial/guide_manager.h"
 #include "playtest/bot/board_checks.h"
 
 namespace quillby {
@@ -51,7 +51,7 @@ class Bot {
       if (isShown(gum.buyMorePanel) && gm_.gameState != GameState::GameOver) {
         game_.tap("BuyMorePanel/close");
       } else if (Guidedata::guide_state) {
-        followGuide();
+        followGuide(game_);
       } else if (gm_.acceptsInput()) {
         takeTurn();
       }
@@ -75,17 +75,6 @@ class Bot {
     checkBoard(gm_);
     if (const auto swap = chooseSwap(gm_, whim_)) {
       dragSwap(game_, *swap);
-    }
-  }
-
-  void followGuide() {
-    if (Guidedata::guide_state_waiting || Guidedata::guide_state_wait || !gm_.acceptsInput()) {
-      return;
-    }
-    const GuideStep& step =
-        GuideTypeData::step(Guidedata::current_level, Guidedata::current_guide_level);
-    if (step.hasMove()) {
-      dragSwap(game_, {step.exchangepoint[0], step.exchangepoint[1]});
     }
   }
 
@@ -115,6 +104,33 @@ Vec2 screenPointOf(Cell cell) {
 
 void dragSwap(Driver& game, Swap swap) {
   game.drag(screenPointOf(swap.from), screenPointOf(swap.to), 1);
+}
+
+void dropBooster(Driver& game, std::string_view button, Cell cell) {
+  game.drag(game.screenPoint(game.require(button)), screenPointOf(cell));
+}
+
+bool isGuideWaiting() {
+  const auto* guide = QVXUtils::gm->object().get<GuideManager>();
+  return guide != nullptr && guide->obj_bg->isActive() && !Guidedata::guide_state_wait &&
+         QVXUtils::gm->acceptsInput();
+}
+
+void followGuide(Driver& game) {
+  if (!isGuideWaiting()) {
+    return;
+  }
+  const auto& guide = QVXUtils::gm->object().require<GuideManager>();
+  const auto [from, to] = Guidedata::step().exchangepoint;
+  const auto& carried = guide.obj_thumb->child("propertySprite").require<Sprite>();
+  if (guide.obj_nextbutton->isActive()) {
+    game.tap(*guide.obj_nextbutton);
+  } else if (carried.isLive()) {
+    const auto index = std::ranges::find(guide.property, carried.name()) - guide.property.begin();
+    dropBooster(game, guide.propertyButtons.at(index)->name, from);
+  } else {
+    dragSwap(game, {from, to});
+  }
 }
 
 LevelRun playLevel(Driver& game, std::uint64_t seed) {

@@ -27,6 +27,12 @@ struct LevelRun {
 Vec2 screenPointOf(Cell cell);
 /// Drags a piece onto its neighbour.
 void dragSwap(Driver& game, Swap swap);
+/// Drags a booster from its button to a cell.
+void dropBooster(Driver& game, std::string_view button, Cell cell);
+/// A step of a guide is shown, and waits for the player.
+bool isGuideWaiting();
+/// Does what that step shows, if there is one.
+void followGuide(Driver& game);
 
 /// Plays the level that is running, by pointer input, until its result panel shows. It uses no
 /// boosters but those that a guide asks for, and refuses every continue. The board is checked each

@@ -1,3 +1,4 @@
+#include "playtest/bot/bot.h"
 #include "playtest/script/script.h"
 
 namespace quillby {
@@ -14,6 +15,12 @@ void swapCells(Script& script, const Arguments& words) {
   script.game().swap({words.integer(0), words.integer(1)}, {words.integer(2), words.integer(3)});
 }
 
+void drop(Script& script, const Arguments& words) {
+  Driver& game = script.game();
+  game.waitUntil(Driver::isPlayersTurn, "the player's turn");
+  dropBooster(game, words.word(0), {words.integer(1), words.integer(2)});
+}
+
 }  // namespace
 
 std::vector<Step> levelSteps() {
@@ -21,6 +28,7 @@ std::vector<Step> levelSteps() {
       {"sketch LEVEL LINE...", "before the start: add lines to the sketch of a level to play",
        addSketchLines},
       {"swap X Y X Y", "wait for the turn, and drag one cell's piece onto another", swapCells},
+      {"drop BUTTON X Y", "wait for the turn, and drag a booster onto a cell", drop},
   };
 }
 

@@ -14,6 +14,8 @@ inline constexpr int kMostGoalSlots = 8;
 inline constexpr float kShelfRow = -350;
 /// Where the five boosters stand along it, in the order of their tags.
 inline constexpr std::array<float, 5> kShelfColumns{-122, -44, 34, 112, 190};
+inline constexpr std::array kBoosterPictures{"booster_ref", "booster_one", "booster_nine",
+                                             "booster_h", "booster_v"};
 
 /// The landscape of the stretch of the map that the level lies on.
 void buildLevelBackdrop(Object& scene, int level);
@@ -27,6 +29,10 @@ void buildTargetPanel(Object& bar, GameUIManager& gum);
 /// The shelf and the pause button. Returns the group for the booster buttons, which is in the
 /// board's layer, measures in design pixels and follows the bottom of the window.
 Object& buildShelf(Object& scene, Object& root, GameUIManager& gum);
+/// The five buttons on the shelf, with the figures and effects of their boosters.
+void buildBoosters(Object& scene, Object& shelf, GameUIManager& gum);
+/// The guide's overlays, thumb and speech. The top bar and the boosters must be there already.
+void buildTutorial(Object& scene, Object& root, Object& shelf, GameUIManager& gum);
 /// The combo text, the warning of the last moves and the news that the targets are met.
 void buildBanners(Object& root, GameUIManager& gum);
 void buildPausePanel(Object& root, GameUIManager& gum);
