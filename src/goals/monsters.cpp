@@ -31,7 +31,7 @@ void MoveUpMonster::onPieceGone(GamePiece& gp) {
 void MoveUpMonster::collect(GamePiece& gp, std::optional<float> waittime) {
   WinningConditions& wc = *QVXUtils::wc;
   const Board& cell = *gp.master;
-  // One that the player has matched is held in its cell, and so counts even on a goal.
+  // One that has come to rest on a goal has escaped, whatever becomes of it there.
   if (!cell.isFalling && std::ranges::count(wc.upMonsterGoal, cell.arrayRef) > 0) {
     return;
   }
