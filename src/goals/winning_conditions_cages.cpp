@@ -86,6 +86,9 @@ Routine WinningConditions::SnowMonsterRelease(int id) {
   } else {
     logging::debug("清屏");
     gm->animScript->doAnim(animType::SnowMonsterClearScreen, kStormCentre);
+    for (const int freed : releaseMonsterNum) {
+      animatorOf(snowMonsterObjectList[freed]).setTrigger("Freedom");
+    }
     co_await seconds(kStormSeconds);
     SnowMonsterClearAllBoard();
   }
@@ -122,7 +125,6 @@ void WinningConditions::SnowMonsterClearAllBoard() {
     return;
   }
   for (const int id : std::exchange(releaseMonsterNum, {})) {
-    animatorOf(snowMonsterObjectList[id]).setTrigger("Freedom");
     openCage(id);
   }
   for (Board* cell : gm->cells()) {

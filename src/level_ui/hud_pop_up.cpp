@@ -22,6 +22,9 @@ void HUDPopUp::setUp() {
 }
 
 void HUDPopUp::display(int points) {
+  if (points == 0) {
+    return;
+  }
   object().show();
   Object& copy = object().source().createAt(object().position(), object().parent());
   copy.localScale = kPointsScale;
