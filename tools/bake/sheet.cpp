@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "bake/flipbook.h"
 #include "bake/symbol.h"
 
 namespace bake {
@@ -63,6 +64,7 @@ void Sheet::read() {
   if (!parsed) {
     throw std::runtime_error(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
   }
+  expandFlipbooks(root());
   const std::vector<pugi::xml_node> elements = elementsFrom(root());
   for (const pugi::xml_node element : elements) {
     const std::string id = element.attribute("id").value();

@@ -4,6 +4,7 @@
 #include "data/game_data_manager.h"
 #include "map/panels/free_pet_offer.h"
 #include "map/panels/panel_play.h"
+#include "pets/menu/panel_pet_ads.h"
 
 namespace quillby {
 namespace {
@@ -88,7 +89,7 @@ Routine BendRaycast::showThis(Ref<Object> popup) {
   // The back key may have closed it meanwhile.
   if (popup->isActive()) {
     ap->panel_up.play_withoutGM(ap);
-    popup->require<DialogMotion>().moveIn();
+    popup->require<PanelPetAds>().playMoveIn();
   }
 }
 

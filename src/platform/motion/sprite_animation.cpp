@@ -14,7 +14,7 @@ void SpriteAnimation::setPrefix(std::string prefix) {
     playing_ = false;
     return;
   }
-  object().require<Sprite>().set(frames_.front());
+  sprite().set(frames_.front());
 }
 
 void SpriteAnimation::play() {
@@ -29,7 +29,7 @@ void SpriteAnimation::onUpdate() {
   time_ += Time::delta();
   const auto frame = static_cast<std::size_t>(time_ * framesPerSecond);
   playing_ = loop || frame < frames_.size();
-  object().require<Sprite>().set(playing_ ? frames_[frame % frames_.size()] : frames_.back());
+  sprite().set(playing_ ? frames_[frame % frames_.size()] : frames_.back());
 }
 
 }  // namespace quillby

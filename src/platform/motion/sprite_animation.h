@@ -17,12 +17,16 @@ class SpriteAnimation : public Component {
   void play();
   [[nodiscard]] bool isPlaying() const { return playing_; }
 
+  /// The sprite to step, when it is on another object.
+  Ref<Sprite> target;
   float framesPerSecond = 12;
   bool loop = false;
 
   void onUpdate() override;
 
  private:
+  [[nodiscard]] Sprite& sprite() const { return target ? *target : object().require<Sprite>(); }
+
   std::string prefix_;
   std::vector<const Picture*> frames_;
   float time_ = 0;

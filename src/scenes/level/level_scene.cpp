@@ -7,6 +7,7 @@
 #include "scenes/kit/widgets.h"
 #include "scenes/level/board.h"
 #include "scenes/level/ui/level_panels.h"
+#include "scenes/pets/level_pets.h"
 
 namespace quillby {
 namespace {
@@ -41,6 +42,7 @@ void buildLevelScene(Object& scene) {
   buildGiftPanels(root, gum);
   buildWinPanel(root, gum);
   buildLosePanel(root, gum);
+  buildLevelPets(root, gum);
 }
 
 }  // namespace quillby

@@ -23,6 +23,7 @@
 #include "scenes/map/panels/shop_panel.h"
 #include "scenes/map/panels/small_panels.h"
 #include "scenes/map/panels/start_panel.h"
+#include "scenes/pets/map_pets.h"
 #include "scenes/services/game_centre.h"
 #include "scenes/services/parts.h"
 #include "scenes/services/video_offer.h"
@@ -112,6 +113,7 @@ PanelManager& buildMapInterface(Object& root, std::string freePetPanel) {
   bottom.shop->onClick(shop, &LevelScneShopManager::ShopShow);
   addRewards(root, panels, shop, top, bottom);
   addServices(root, panels, top);
+  buildMapPets(root, panels, shop, *root.getBelow<AdsControl>());
   buildMapHint(root, bottom);
   return panels;
 }

@@ -9,7 +9,9 @@
 #include "scenes/map/panels/shop_panel.h"
 #include "scenes/menu/menu_dialogs.h"
 #include "scenes/menu/menu_pages.h"
+#include "scenes/pets/menu_pets.h"
 #include "scenes/services/more_panel.h"
+#include "services/ads/ads_control.h"
 
 namespace quillby {
 namespace {
@@ -36,6 +38,7 @@ void buildMenuScene(Object& scene) {
   buildPetPageFrames(root, menu);
   buildExitPanel(root, menu);
   buildMorePanel(root, menu);
+  buildMenuPets(menu, shop, *root.getBelow<AdsControl>());
   addShops(menu, shop, *buildHeartPanel(root, shop));
 }
 
