@@ -49,8 +49,8 @@ void GameUIManager::placeLevelLabel() {
   LevelLabel->localPosition = kStep * Vec3(column, row, 1);
   LevelLabel->localPosition.y += gm->boardHeight % 2 == 0 ? kEvenRowsLift : 0;
   if (wc->isTreasureGame && !wc->isUpMonsterGame) {
-    // The bottom rim belongs to the arrows of the treasures' exits.
-    LevelLabel->localPosition.y *= -1;
+    // The bottom rim belongs to the arrows of the treasures' exits, and the top right to the pet.
+    LevelLabel->localPosition *= Vec3(-1, -1, 1);
     LevelLabel->child("sign").localPosition.y *= -1;
   }
 }

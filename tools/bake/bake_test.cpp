@@ -122,6 +122,20 @@ TEST_F(ArtBake, PartsAreAnchoredAtTheirPivots) {
   EXPECT_EQ(pixel("pet/lid", 5, 5), kBlue);
 }
 
+TEST_F(ArtBake, PosesMovePartsAboutTheirPivotsAndWithTheirParents) {
+  sheet("a/sheet.svg", R"svg(<symbol id="pet" viewBox="-40 -40 80 80">
+    <g data-part="body" data-pivot="10 0"><rect width="10" height="10" fill="red"/></g>
+    <g data-part="lid" data-parent="body" data-hidden="true">
+      <rect width="4" height="4" fill="blue"/></g></symbol>
+    <symbol id="walk_" data-poses="pet" viewBox="-40 -40 80 80">
+      <pose/><pose body="scale(2)" lid="show"/></symbol>)svg");
+  bake();
+  EXPECT_EQ(index["sprites"]["walk_0"]["box"], index["sprites"]["pet"]["box"]);
+  EXPECT_EQ(pixel("walk_0", 5, 5), kRed);
+  EXPECT_EQ(index["sprites"]["walk_1"]["box"], (json{-11, -21, 11, 1}));
+  EXPECT_EQ(pixel("walk_1", 15, 15), kBlue);
+}
+
 TEST_F(ArtBake, SpillsOverPagesAndGivesBigPicturesTheirOwn) {
   std::string symbols;
   for (int number = 0; number < 6; ++number) {

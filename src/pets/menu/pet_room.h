@@ -31,7 +31,7 @@ class PetInfoManager : public Component {
 
   /// The lottery may have given the pet that is shown.
   void onEnable() override { showBar(); }
-  void onStart() override { InitPetShow(PetGameData::current_click_pet_ID); }
+  void onCreate() override { InitPetShow(PetGameData::current_click_pet_ID); }
 
   /// Leaves the companion as it is.
   void InitPetShow(int petid);

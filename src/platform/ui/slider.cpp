@@ -17,8 +17,9 @@ void Slider::setValue(float value) {
   foreground->fillAmount = value_;
   if (thumb) {
     const Rect bar = foreground->bounds();
+    const Object& fill = foreground->object();
     thumb->localPosition.x =
-        foreground->object().localPosition.x + glm::mix(bar.min.x, bar.max.x, value_);
+        fill.localPosition.x + fill.localScale.x * glm::mix(bar.min.x, bar.max.x, value_);
   }
 }
 

@@ -34,7 +34,7 @@ PanelPetAds& buildPopup(Object& root) {
   pulse(popup.petBg->object(), 0.04f, 2);
   sparkles(body, "sparkles", {.area = {280, 180}, .at = {0, 75}});
   popup.namelbl = label(body, "name", "", {.style = kScoreText, .size = 36, .at = {0, -66}});
-  label(body, "discriable", "Pets bring special pieces, boosters, moves and coins to your levels.",
+  label(body, "discriable", "Pets bring you special pieces, boosters, moves and coins.",
         {.size = 19, .wrap = 330, .at = {0, -136}});
   withClick(button(body, "meet", {.text = "Meet the pets", .width = 270, .at = {0, -226}}))
       .onClick(popup, &PanelPetAds::IknowBtnClick);
