@@ -106,7 +106,9 @@ std::string missedSteps(int level, std::uint64_t seed) {
   const std::vector<Check> promises = lessons(running).at(level);
   EXPECT_EQ(std::ssize(promises), GuideTypeData::guidegamelnewplay_num(level - 1));
   const auto pauses = [] {
-    return isGuideWaiting() || (!Guidedata::guide_state && Driver::isPlayersTurn());
+    // A lucky cascade may win the level with the guide's last move.
+    return isGuideWaiting() || QVXUtils::gm->gameState != GameState::GameActive ||
+           (!Guidedata::guide_state && Driver::isPlayersTurn());
   };
   std::string missed;
   game.waitUntil(isGuideWaiting, "the first step");

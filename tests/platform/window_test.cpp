@@ -1,6 +1,5 @@
 #include "platform/device/window.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,42 +9,12 @@
 #include "platform/storage/save_file.h"
 #include "playtest/driver/temp_folder.h"
 #include "scenes/kit/widgets.h"
+#include "support/virtual_display.h"
 
 namespace quillby {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// An X server without a screen, which is this process's display while it lives.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    std::array<int, 2> ends{};
-    EXPECT_EQ(pipe(ends.data()), 0);
-    const std::string descriptor = std::to_string(ends[1]);
-    server_ = fork();
-    if (server_ == 0) {
-      execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1280x1024x24",
-             "-noreset", nullptr);
-      _exit(1);
-    }
-    close(ends[1]);
-    std::string name = ":";
-    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) {
-      name += digit;
-    }
-    close(ends[0]);
-    setenv("DISPLAY", name.c_str(), 1);
-  }
-
-  ~VirtualDisplay() {
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-  }
-
- private:
-  pid_t server_;
-};
 
 /// What the game's thread tells the player's.
 struct Signs {
@@ -83,13 +52,6 @@ void buildScene(Object& scene, Signs& signs) {
         ++signs.clicks;
       });
   dialog.show();
-}
-
-bool eventually(const std::function<bool()>& condition) {
-  for (int tries = 0; tries < 3000 && !condition(); ++tries) {
-    std::this_thread::sleep_for(10ms);
-  }
-  return condition();
 }
 
 void xdotool(const std::string& commands) {

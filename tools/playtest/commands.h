@@ -9,6 +9,8 @@ namespace quillby {
 
 void addScriptCommand(CLI::App& app);
 void addLevelsCommand(CLI::App& app);
+void addBenchCommand(CLI::App& app);
+void addGalleryCommand(CLI::App& app);
 
 /// The text of a file that an option names.
 std::string contentsOf(const std::string& file);

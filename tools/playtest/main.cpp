@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     app.add_flag_callback("--verbose", [] { logging::setVerbose(true); }, "Log what the game does");
     addScriptCommand(app);
     addLevelsCommand(app);
+    addBenchCommand(app);
+    addGalleryCommand(app);
     try {
       app.parse(argc, argv);
     } catch (const CLI::Success& request) {

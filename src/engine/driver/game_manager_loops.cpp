@@ -95,6 +95,7 @@ void GameManager::playerMadeAMove() {
   draggFlag = true;
   isMoving = 1;
   ++moves;
+  logging::debug("move {}", moves);
   canSwap = false;
   gum->updateMovedLable(std::max(0, QVXUtils::wc->allowedMoves - moves));
   QVXUtils::wc->isDestroyChoc = false;

@@ -134,8 +134,7 @@ bool PropertyControl::BoomNine(int x, int y) {
   }
   createEffect(effect_tag_nine, gm().getBoardPosition(x, y));
   // The blows land in the next frame, and the board must not count as at rest until they have.
-  gm().unsettle();
-  PropertyBoom::PropertyUse = true;
+  invoke(0, [] { PropertyBoom::PropertyUse = true; });
   return true;
 }
 

@@ -192,6 +192,7 @@ void World::changeScene() {
     loading.reset();
     clearScene(false);
     sceneName = scene.name;
+    logging::debug("scene {}", sceneName);
     build([&] { scene.build(root); });
     guarded(root, [this] { sceneLoaded.raise(); });
   }

@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 
+#include "platform/core/log.h"
 #include "platform/motion/dialog_motion.h"
 #include "platform/motion/tween.h"
 
@@ -74,6 +75,7 @@ void Button::onPointerUp() {
 
 void Button::onPointerClick() {
   if (interactable_ && !isLeaving(object())) {
+    logging::debug("click {}", object().path());
     clicked.raise();
   }
 }

@@ -88,6 +88,9 @@ void Driver::step(int frames) {
       clock_->frameHasPassed();
     } else {
       engine_->step();
+      if (options_.afterFrame) {
+        options_.afterFrame();
+      }
     }
     throwFailures();
   }

@@ -43,6 +43,8 @@ struct DriverOptions {
   bool inMemory = false;
   /// Runs before each start, after the statics and the settings have been reset.
   std::function<void()> prepare;
+  /// Runs after every frame, once that has been saved.
+  std::function<void()> afterFrame;
   /// Builds a scene named "bench", which is then the first: for trying one thing by itself.
   std::function<void(Object&)> bench;
 };

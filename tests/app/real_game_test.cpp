@@ -1,0 +1,107 @@
+#include <fcntl.h>
+
+#include "platform/storage/save_file.h"
+#include "playtest/bot/bot.h"
+#include "support/virtual_display.h"
+
+namespace quillby {
+namespace {
+
+/// The installed program itself, in a window, followed through its verbose log.
+class RealGame {
+ public:
+  explicit RealGame(const std::filesystem::path& folder) : log_(folder / "log.txt") {
+    const auto program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillby");
+    const int output = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    process_ = fork();
+    if (process_ == 0) {
+      dup2(output, STDERR_FILENO);
+      setenv("SDL_VIDEODRIVER", "x11", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      execl(program.c_str(), "quillby", "--verbose", "--data-dir", folder.c_str(), nullptr);
+      _exit(1);
+    }
+    close(output);
+  }
+  ~RealGame() { quit(); }
+
+  [[nodiscard]] bool hasLogged(const std::string& line) const {
+    return readFile(log_).value_or("").find(line) != std::string::npos;
+  }
+
+  /// Repeats a gesture, as a player would while a screen is still arriving, until it has worked.
+  [[nodiscard]] bool doUntil(const std::string& gesture, const std::string& line) const {
+    for (int tries = 0; tries < 60 && !hasLogged(line); ++tries) {
+      std::ignore = std::system(("xdotool search --name '^Quillby$' " + gesture).c_str());
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+    return hasLogged(line);
+  }
+
+  /// Without a window manager there is no close button; this signal asks for the same.
+  int quit() {
+    int status = 0;
+    if (process_ > 0) {
+      kill(process_, SIGTERM);
+      waitpid(std::exchange(process_, 0), &status, 0);
+    }
+    return status;
+  }
+
+ private:
+  std::filesystem::path log_;
+  pid_t process_;
+};
+
+std::string moveTo(Vec2 point) {
+  return fmt::format("mousemove --window %1 {:.0f} {:.0f} ", point.x,
+                     screen::kDesignSize.y - point.y);
+}
+
+TEST(RealGameSoak, PlaysFromLaunchToTheFirstSwapAndStartsAgain) {
+  // A rehearsal without a window finds where everything is.
+  std::vector<std::pair<std::string, std::string>> gestures;
+  {
+    Driver game;
+    const auto click = [&](const char* path, std::string result) {
+      game.waitFor(path);
+      game.wait(2);
+      gestures.emplace_back(moveTo(game.screenPoint(game.require(path))) + "click 1", result);
+      game.tap(path);
+    };
+    click("MainPanel/bottom/play", "MainPanel/bottom/play");
+    click("RoomPanel/bottom/play", "scene map");
+    click("PanelDailyReward/close", "PanelDailyReward/close");
+    click("Map1(Clone)/1", "");
+    const std::string node = gestures.back().first;
+    gestures.pop_back();
+    click("PanelPlay/body/play", "scene GameScene");
+    gestures.back().first.insert(0, node + " sleep 1.5 ");
+    game.waitUntil(isGuideWaiting);
+    gestures.emplace_back(moveTo(screenPointOf({3, 3})) + "mousedown 1 sleep 0.1 " +
+                              moveTo(screenPointOf({3, 2})) + "sleep 0.1 mouseup 1",
+                          "move 1");
+  }
+
+  const TempFolder folder;
+  const VirtualDisplay display;
+  {
+    RealGame game(folder.path());
+    ASSERT_TRUE(eventually([&] { return game.hasLogged("scene LoadScene"); }));
+    for (const auto& [gesture, result] : gestures) {
+      ASSERT_TRUE(game.doUntil(gesture, result)) << result;
+    }
+    EXPECT_EQ(game.quit(), 0);
+    EXPECT_FALSE(game.hasLogged("critical"));
+  }
+  EXPECT_THAT(SaveFile(folder.path()).values(),
+              testing::Contains(testing::Pair("RozaRuvov_Level_Name", SaveFile::Value(1))));
+
+  RealGame again(folder.path());
+  EXPECT_TRUE(eventually([&] { return again.hasLogged("scene LoadScene"); }));
+  EXPECT_EQ(again.quit(), 0);
+}
+
+}  // namespace
+}  // namespace quillby
