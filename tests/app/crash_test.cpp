@@ -21,7 +21,7 @@ void spendAndEarn(const std::filesystem::path& folder, std::function<void()> aft
   game.tap("BottomBar/shop");
   game.wait(1);
   for (int purchase = 0; purchase < 3; ++purchase) {
-    game.tap("packages/buy");
+    game.tap("package1/buy");
     game.wait(3);
   }
   game.back();

@@ -78,6 +78,7 @@ TEST(RealGameSoak, PlaysFromLaunchToTheFirstSwapAndStartsAgain) {
     gestures.pop_back();
     click("PanelPlay/body/play", "scene GameScene");
     gestures.back().first.insert(0, node + " sleep 1.5 ");
+    game.waitForScene("GameScene");
     game.waitUntil(isGuideWaiting);
     gestures.emplace_back(moveTo(screenPointOf({3, 3})) + "mousedown 1 sleep 0.1 " +
                               moveTo(screenPointOf({3, 2})) + "sleep 0.1 mouseup 1",

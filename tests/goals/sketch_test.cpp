@@ -77,5 +77,11 @@ TEST(Sketch, AFaultNamesItsLineOrLevel) {
   }
 }
 
+TEST(Sketch, APortalThatFeedsItselfIsRefused) {
+  EXPECT_THROW(sketch::read("Q1 .\n. .\nP1 ."), LevelFileError);
+  EXPECT_THROW(sketch::read("E1 .\n. .\nD1 ."), LevelFileError);
+  EXPECT_NO_THROW(sketch::read("E1 .\n# .\nD1 ."));
+}
+
 }  // namespace
 }  // namespace quillby

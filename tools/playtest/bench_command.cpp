@@ -42,8 +42,8 @@ class Bench {
     firstFrame_ = millisecondsOf([this] {
       game_.emplace(DriverOptions{
           .level = kBenchLevel,
-          .stored = {{"global_item_level_num", kBenchLevel - 1}, {"global_item_isRated", 1}},
-          .sketches = {{kBenchLevel, kFullBoard}}});
+          .sketches = {{kBenchLevel, kFullBoard}},
+          .stored = {{"global_item_level_num", kBenchLevel - 1}, {"global_item_isRated", 1}}});
       renderer_.emplace();
       draw();
     });

@@ -66,6 +66,8 @@ class LevelCheck {
     boss();
     cages();
     gates();
+    noCircles(panel_type::kPortalA, panel_type::kPortalB, &Layer::strength);
+    noCircles(panel_type::kPortalAA, panel_type::kPortalBB, &Layer::tag);
     potsAndJellies();
   }
 
@@ -223,6 +225,24 @@ class LevelCheck {
       require(count == std::pair{1, 1}, "snowMonsterSkinString",
               "portal tag {} has {} entrances and {} exits instead of one of each", tag,
               count.first, count.second);
+    }
+  }
+
+  /// Pieces that fell from an exit straight into its own entrance would go round for ever.
+  void noCircles(int entranceType, int exitType, int Layer::* pair) const {
+    auto stops = layersOf(panel_type::kBlock);
+    std::ranges::copy(layersOf(panel_type::kEmptyNoFalling), std::back_inserter(stops));
+    for (const Layer& entrance : layersOf(entranceType)) {
+      for (const Layer& exit : layersOf(exitType)) {
+        const auto isBelowExit = [&](Cell cell) {
+          return cell.x == exit.cell.x && cell.y < exit.cell.y;
+        };
+        const bool stopped = std::ranges::any_of(stops, [&](const Layer& stop) {
+          return isBelowExit(stop.cell) && stop.cell.y > entrance.cell.y;
+        });
+        require(entrance.*pair != exit.*pair || !isBelowExit(entrance.cell) || stopped, exit.place,
+                "a portal's exit drops pieces into its own entrance");
+      }
     }
   }
 
