@@ -7,6 +7,8 @@ namespace quillby {
 // Each sub-command adds itself to the program, with a callback that does its work and throws if
 // that fails.
 
+void addCampaignCommand(CLI::App& app);
+void addMonkeyCommand(CLI::App& app);
 void addScriptCommand(CLI::App& app);
 void addLevelsCommand(CLI::App& app);
 void addBenchCommand(CLI::App& app);

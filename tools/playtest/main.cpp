@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Quillby without a window.", "playtest");
     app.require_subcommand(1)->fallthrough();
     app.add_flag_callback("--verbose", [] { logging::setVerbose(true); }, "Log what the game does");
+    addCampaignCommand(app);
+    addMonkeyCommand(app);
     addScriptCommand(app);
     addLevelsCommand(app);
     addBenchCommand(app);
