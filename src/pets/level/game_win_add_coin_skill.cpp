@@ -1,6 +1,8 @@
 #include "pets/level/game_win_add_coin_skill.h"
 
 #include "data/game_data_manager.h"
+#include "engine/game_manager.h"
+#include "level_ui/game_ui_manager.h"
 #include "pets/skill_rules.h"
 
 namespace quillby {
@@ -31,6 +33,7 @@ void GameWinAddCoinSkill::onStart() {
   const int wins = GameData::LevelPlayTime;
   Coin_num = wins >= 1 && wins <= std::ssize(kWinCoins) ? kWinCoins[wins - 1] : kLaterWinCoins;
   GameDataManager::Instance->addConin_Count(Coin_num + bonus());
+  QVXUtils::gm->gum->changeCoinNumLabel();
   start(LaterReward(), "LaterReward");
 }
 
