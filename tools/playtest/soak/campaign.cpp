@@ -91,8 +91,8 @@ class Campaign {
     if (!run.isSound()) {
       throw DriverError(run.trouble);
     }
-    // The win panel pays in its first frame.
-    game_.step(2);
+    // The win panel pays once it is shown.
+    game_.wait(2);
     const int prize = run.result == LevelRun::Result::Won ? kFirstWinCoins : 0;
     report_.coins = std::max(report_.coins + prize, Commondata::coin_count);
     expectSame("the level's purse", game_.text("Coins"), coinText(report_.coins));
