@@ -100,6 +100,8 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   [[nodiscard]] std::string goalIcon(GoalKind kind, int subtype) const;
   /// The first slot that shows this picture, at which the heroine jumps for joy; null if none.
   Object* getSlotUIPostion(std::string_view spriteName);
+  /// The scale at which each of this many slots rests.
+  static float slotScale(std::size_t slots) { return slots < 3 ? 1 : 0.8f; }
   void changeTopTargetTypeLable(int index, int count);
 
   // Labels and the star bar (game_ui_manager_hud.cpp).

@@ -11,9 +11,6 @@ constexpr float kSwing = 0.4f;
 constexpr int kFlightOrder = 8;
 constexpr float kBumpSeconds = 0.2f;
 constexpr float kBump = 0.1f;
-/// From this many goals on, the slots are drawn smaller.
-constexpr std::size_t kCrowdedSlots = 3;
-constexpr float kCrowdedScale = 0.8f;
 
 }  // namespace
 
@@ -64,7 +61,7 @@ void GameManager::playHitAnimation(Ref<Object> go, const Ref<Object>& slot) cons
   if (QVXUtils::wc->isAttackBearGame) {
     gum->makeBearAnimationHit();
   } else {
-    const float rest = gum->grouplist.size() < kCrowdedSlots ? 1 : kCrowdedScale;
+    const float rest = GameUIManager::slotScale(gum->grouplist.size());
     tween::scale(*slot, rest + kBump, kBumpSeconds);
     tween::scale(*slot, rest, kBumpSeconds).delay(kBumpSeconds);
   }

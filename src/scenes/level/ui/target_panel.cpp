@@ -58,19 +58,23 @@ void buildSlot(Object& group, int index, int slots) {
   const bool roomy = slots <= kRoomySlots;
   const float pitch = std::min(kRowWidth / static_cast<float>(slots), 96.f);
   const float x = (static_cast<float>(index) - static_cast<float>(slots - 1) / 2) * pitch;
-  const float size = std::min(pitch, roomy ? 44.f : 40.f);
-  Object& slot = sprite(group, fmt::format("slot {}", index), "",
-                        {.size = Vec2(size), .at = Vec2(x, 0) + pictureOffset(slots)})
-                     ->object();
-  const Vec2 at = roomy ? Vec2(37, -3) : Vec2(size / 6, -20);
+  // The measures below are the slot's own, before this scale.
+  const float rest = GameUIManager::slotScale(slots);
+  const float room = pitch / rest;
+  const float size = std::min(room, roomy ? 46.f : 50.f);
+  Object& slot =
+      sprite(group, fmt::format("slot {}", index), "",
+             {.size = Vec2(size), .scale = rest, .at = Vec2(x, 0) + pictureOffset(slots)})
+          ->object();
+  const Vec2 at = roomy ? Vec2(41, -3) : Vec2(size / 6, -25);
   label(slot, slotChildName("count", index), "",
         {.style = kNumberText,
-         .size = roomy ? 24.f : 18.f,
-         .fit = {roomy ? pitch - 42 : pitch - 4, 0},
+         .size = roomy ? 26.f : 23.f,
+         .fit = {roomy ? room - 52 : room - 4, 0},
          .at = at});
-  Object& tick = sprite(slot, slotChildName("enough", index), "icon_check",
-                        {.size = Vec2(roomy ? 34 : 26), .at = at})
-                     ->object();
+  Object& tick =
+      sprite(slot, slotChildName("enough", index), "icon_check", {.size = Vec2(34), .at = at})
+          ->object();
   tick.add<DialogMotion>().inOnEnable = true;
   tick.hide();
 }
