@@ -20,7 +20,7 @@ void buildStartPageScene(Object& scene) {
       .add<LoadThisLevel>()
       .sceneName = "LoadScene";
 
-  const auto toMap = button(root, "map", {.text = "map", .hue = Hue::Blue, .at = {0, -240}});
+  const auto toMap = button(root, "map", {.text = "Map", .hue = Hue::Blue, .at = {0, -240}});
   auto& select = toMap->object().add<testLevelSelect>();
   select.levelLabel = toMap->object().child("label").require<Label>();
   toMap->onClick(select, &testLevelSelect::levelButtonclick);
