@@ -1,6 +1,9 @@
 #include "playtest/soak/monkey.h"
 
 #include "data/game_data_manager.h"
+#include "level_ui/boosters/booster.h"
+#include "level_ui/tutorial/guide_data.h"
+#include "map/economy/snow_number.h"
 #include "playtest/bot/bot.h"
 #include "playtest/soak/wayfinding.h"
 
@@ -11,6 +14,7 @@ using Kind = InputEvent::Kind;
 
 constexpr int kFramesPerMinute = 60 * Time::kFramesPerSecond;
 constexpr std::array kFramesBetweenActions{0, 0, 1, 2, 4, 8, 15, 15, 30, 60};
+constexpr int kLongestRampage = 150;
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kDay = 24 * kHour;
 constexpr std::array<std::int64_t, 9> kClockJumps{90,       700,        kHour,  kDay,     kDay,
@@ -30,6 +34,11 @@ void saveProgress(Random& dice) {
   saved.ChangeGuideLevelgameL(won - 1);
   saved.data.coin_count = dice.pick(kPurses);
   saved.setHeartNum(dice.range(0, ConfigData::maxLife + 1));
+  for (Stored<int>* count :
+       {&saved.data.property_num_one, &saved.data.property_num_nine, &saved.data.property_num_h,
+        &saved.data.property_num_v, &saved.data.property_ref}) {
+    *count = dice.range(0, 20);
+  }
   for (int pets = dice.range(0, 5); pets > 0; --pets) {
     const int pet = dice.range(0, PetGameData::kPetCount);
     saved.BuyPets(pet);
@@ -63,6 +72,7 @@ class Monkey {
         restart();
       }
       checkCounts();
+      checkProgress();
       countFrames();
       ++tally_.actions;
     }
@@ -77,20 +87,24 @@ class Monkey {
   };
 
   const Action& someAction() {
-    static constexpr std::array<Action, 14> kActions{{{"tap a button", 380, &Monkey::tapButton},
-                                                      {"tap", 100, &Monkey::tapAnywhere},
-                                                      {"drag", 80, &Monkey::dragAnywhere},
-                                                      {"drag a button", 60, &Monkey::dragButton},
-                                                      {"one event", 60, &Monkey::sendOneEvent},
-                                                      {"swap", 220, &Monkey::swap},
-                                                      {"back", 40, &Monkey::back},
-                                                      {"pause", 12, &Monkey::pause},
-                                                      {"jump the clock", 12, &Monkey::jumpClock},
-                                                      {"resize", 3, &Monkey::resize},
-                                                      {"restart", 4, &Monkey::restart},
-                                                      {"find the map", 5, &Monkey::findMap},
-                                                      {"find a level", 6, &Monkey::findLevel},
-                                                      {"play on", 5, &Monkey::playOn}}};
+    static constexpr auto kActions = std::to_array<Action>({
+        {"tap a button", 380, &Monkey::tapButton},
+        {"tap", 100, &Monkey::tapAnywhere},
+        {"drag", 80, &Monkey::dragAnywhere},
+        {"drag a button", 60, &Monkey::dragButton},
+        {"one event", 60, &Monkey::sendOneEvent},
+        {"swap", 160, &Monkey::swap},
+        {"rampage", 25, &Monkey::rampage},
+        {"tap a level", 20, &Monkey::tapLevel},
+        {"back", 40, &Monkey::back},
+        {"pause", 12, &Monkey::pause},
+        {"jump the clock", 12, &Monkey::jumpClock},
+        {"resize", 3, &Monkey::resize},
+        {"restart", 4, &Monkey::restart},
+        {"find the map", 5, &Monkey::findMap},
+        {"find a level", 8, &Monkey::findLevel},
+        {"play on", 5, &Monkey::playOn},
+    });
     int total = 0;
     for (const Action& action : kActions) {
       total += action.weight;
@@ -165,6 +179,33 @@ class Monkey {
     }
   }
 
+  /// Swaps and boosters in quick succession, also into cascades, until a panel comes between. It is
+  /// what uses up a level's moves or time.
+  void rampage() {
+    letGo();
+    const Ref<GameManager> gm = QVXUtils::gm;
+    for (int left = dice_.range(0, kLongestRampage); left > 0 && gm; --left) {
+      const Object* top = pick(screen::size() / 2.f);
+      if (top != nullptr && top->effectiveLayer() > Layer::World && !Guidedata::guide_state) {
+        return;
+      }
+      if (dice_.range(0, 6) == 0) {
+        std::vector<Board*> cells(gm->cells().begin(), gm->cells().end());
+        const Cell cell = dice_.pick(cells)->arrayRef;
+        dropBooster(game_, dice_.pick(kBoosters).button, cell);
+      } else {
+        swap();
+      }
+      game_.step(dice_.pick(kFramesBetweenActions));
+    }
+  }
+
+  void tapLevel() {
+    if (isMapClear()) {
+      chooseLevel(game_);
+    }
+  }
+
   void back() { game_.back(); }
 
   void pause() {
@@ -230,6 +271,24 @@ class Monkey {
       throw DriverError(fmt::format("{} coins and {} hearts are shown, and {} and {} saved",
                                     Commondata::coin_count, Commondata::HeartNumber,
                                     data.coin_count.get(), data.heart_num.get()));
+    }
+  }
+
+  static void checkProgress() {
+    const GameDataManager& saved = *GameDataManager::Instance;
+    int stars = 0;
+    for (int level = 1; level <= saved.data.level_num; ++level) {
+      stars += saved.getLevelStars(level);
+    }
+    if (stars != SnowNumber::getSnowNumber()) {
+      throw DriverError(fmt::format("the levels have {} stars, and the total is {}", stars,
+                                    SnowNumber::getSnowNumber()));
+    }
+    if (QVXUtils::gm && saved.getLevelNumber() > saved.getCurrentLevelNum()) {
+      throw DriverError(fmt::format("level {} is played while locked", saved.getLevelNumber()));
+    }
+    if (!QVXUtils::gm && Time::scale() == 0 && isMapClear()) {
+      throw DriverError("time stands still on the map");
     }
   }
 

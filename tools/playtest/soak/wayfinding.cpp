@@ -99,14 +99,6 @@ bool tapHighest(Driver& game) {
   return best != nullptr;
 }
 
-void chooseLevel(Driver& game) {
-  if (!tapHighest<ButtonControl>(game) && !tapHighest<ButtonSprite>(game)) {
-    // The open levels are further back along the road.
-    game.engine().input.push({.kind = InputEvent::Kind::Move, .position = screen::size() / 2.f});
-    game.send({.kind = InputEvent::Kind::Wheel, .position = screen::size() / 2.f, .wheel = -2});
-  }
-}
-
 }  // namespace
 
 std::vector<Object*> reachableObjects(const Driver& game) {
@@ -129,6 +121,14 @@ bool isMapClear() {
   const bool isFlatMap = top != nullptr && flatMap != nullptr &&
                          (top == &flatMap->object() || top->isUnder(flatMap->object()));
   return scenes::currentName() == "map" && !scenes::isChanging() && (top == nullptr || isFlatMap);
+}
+
+void chooseLevel(Driver& game) {
+  if (!tapHighest<ButtonControl>(game) && !tapHighest<ButtonSprite>(game)) {
+    // The open levels are further back along the road.
+    game.engine().input.push({.kind = InputEvent::Kind::Move, .position = screen::size() / 2.f});
+    game.send({.kind = InputEvent::Kind::Wheel, .position = screen::size() / 2.f, .wheel = -2});
+  }
 }
 
 void goToMap(Driver& game) {

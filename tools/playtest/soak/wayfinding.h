@@ -9,6 +9,8 @@ std::vector<Object*> reachableObjects(const Driver& game);
 
 /// The map is shown, and nothing lies over it.
 bool isMapClear();
+/// Taps the highest open level in sight on the clear map, or scrolls back if there is none.
+void chooseLevel(Driver& game);
 
 // These go by taps alone, as a player who declines every offer, and throw if there is no way.
 
