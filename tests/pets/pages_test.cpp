@@ -114,8 +114,13 @@ TEST_F(PetPages, TheLotteryKeepsToItsOdds) {
   EXPECT_EQ(std::ranges::count(PetGameData::PetUnlockOrNot, 1), PetGameData::kPetCount);
 }
 
-TEST(PetPromotion, LeadsFromTheMapThroughThePagesAndBackToTheStartPanel) {
+class PetPromotion : public testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Maps, PetPromotion, testing::Values("path", "flat"));
+
+TEST_P(PetPromotion, LeadsFromTheMapThroughThePagesAndBackToTheStartPanel) {
   DriverOptions options = onTheMap(saveWithPet(0, 1));
+  options.settings = fmt::format(R"({{"mapFrontEnd": "{}"}})", GetParam());
   options.stored["global_item_level_num"] = 16;
   options.stored["global_item_coin_count"] = BuyPets::kPrice;
   for (const char* hint : {"cookit", "snow", "spin"}) {
@@ -128,7 +133,7 @@ TEST(PetPromotion, LeadsFromTheMapThroughThePagesAndBackToTheStartPanel) {
       game.back();
     }
     game.tap("17");
-    game.wait(1);
+    game.wait(1.5f);
   }
   game.tap("PanelPetAds/body/meet");
   game.waitFor("PetPanel");

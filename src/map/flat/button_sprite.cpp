@@ -4,6 +4,7 @@
 #include "data/game_data_manager.h"
 #include "map/panels/free_pet_offer.h"
 #include "map/panels/panel_play.h"
+#include "pets/menu/panel_pet_ads.h"
 
 namespace quillby {
 namespace {
@@ -42,7 +43,9 @@ Routine ButtonSprite::MoveIn() {
   PanelPlay& play = PanelPlay::find();
   play.setPanelLevelNum();
   play.PlayMoveIn();
-  offerFreePet(levelNamedBy(object()), "PanelFreePet1");
+  const int level = levelNamedBy(object());
+  offerFreePet(level, "PanelFreePet1");
+  PanelPetAds::maybePromotePet(level);
 }
 
 void ButtonSprite::playButtonClickEffect() {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kRayPieces = 10;
 constexpr float kPieceLength = 50;
-constexpr float kPromotionDelay = 0.5f;
 
 Object& interface() {
   return scenes::require("UI Root");
@@ -70,27 +69,7 @@ void BendRaycast::pickLevel(Object& node) {
   play.setPanelLevelNum();
   play.PlayMoveIn();
   offerFreePet(level, "PanelFreePet");
-  maybePromotePet(level);
-}
-
-void BendRaycast::maybePromotePet(int level) {
-  const bool spared = Random::game().range(0, 3) == 1;
-  Object* popup = interface().find("PanelPetAds");
-  if (spared || popup == nullptr || std::ranges::count(GameData::PetAdsShowLevel, level) == 0) {
-    return;
-  }
-  GameData::petAds = true;
-  popup->show();
-  start(showThis(popup), "showThis");
-}
-
-Routine BendRaycast::showThis(Ref<Object> popup) {
-  co_await seconds(kPromotionDelay);
-  // The back key may have closed it meanwhile.
-  if (popup->isActive()) {
-    ap->panel_up.play_withoutGM(ap);
-    popup->require<PanelPetAds>().playMoveIn();
-  }
+  PanelPetAds::maybePromotePet(level);
 }
 
 void BendRaycast::showPanelAds() {

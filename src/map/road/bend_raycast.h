@@ -23,8 +23,6 @@ class BendRaycast : public Component {
 
  private:
   void pickLevel(Object& node);
-  void maybePromotePet(int level);
-  Routine showThis(Ref<Object> popup);
 
   TapWatch tap_;
   bool pressedOnMap_ = false;

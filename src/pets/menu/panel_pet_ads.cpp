@@ -8,9 +8,28 @@
 namespace quillby {
 namespace {
 
+constexpr float kMoveInDelay = 0.5f;
 constexpr float kSwitchSeconds = 0.5f;
 
 }  // namespace
+
+void PanelPetAds::maybePromotePet(int level) {
+  const bool spared = Random::game().range(0, 3) == 1;
+  Object* holder = scenes::require("UI Root").find("PanelPetAds");
+  if (spared || holder == nullptr || std::ranges::count(GameData::PetAdsShowLevel, level) == 0) {
+    return;
+  }
+  GameData::petAds = true;
+  holder->show();
+  auto& popup = holder->require<PanelPetAds>();
+  popup.start(popup.showThis(), "showThis");
+}
+
+Routine PanelPetAds::showThis() {
+  co_await seconds(kMoveInDelay);
+  ap->panel_up.play_withoutGM(ap);
+  playMoveIn();
+}
 
 void PanelPetAds::onEnable() {
   if (std::exchange(GameData::petAds, false)) {

@@ -22,6 +22,9 @@ class PanelPetAds : public Component {
   Ref<Label> namelbl;
   Ref<AudioPlayer> ap;
 
+  /// Raises the popup for two picks in three of the levels that have it.
+  static void maybePromotePet(int level);
+
   void onEnable() override;
   /// However the popup is left, it goes back to its rest.
   void onDisable() override;
@@ -34,6 +37,7 @@ class PanelPetAds : public Component {
   void Back_BuyPetPanel();
 
  private:
+  Routine showThis();
   Routine ShowPetPanel();
 };
 
