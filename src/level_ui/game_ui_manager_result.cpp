@@ -5,6 +5,7 @@
 #include "level_ui/game_ui_manager.h"
 #include "level_ui/reward_property.h"
 #include "map/road/title_path.h"
+#include "pets/level/game_win_add_coin_skill.h"
 #include "services/ads/mobile_ads_manager.h"
 #include "services/social/submit_achievement.h"
 
@@ -76,8 +77,9 @@ Routine GameUIManager::WInWaitTime(float wait, int stars, std::int64_t score) {
     store::setInt(kBearWinsKey, store::getInt(kBearWinsKey) + 1);
     SubmitAchievement::Instance()->submitBeatDragonTimes();
   }
-  // Before the wait, so that closing the game during a gift does not lose the win.
+  // Before the wait, so that closing the game during a gift does not lose the win or its coins.
   windata(stars, score);
+  GameWinAddCoinSkill::pay();
   MissionUpdata(currentLevel);
   co_await seconds(wait);
 

@@ -38,11 +38,13 @@ TEST_F(LevelInterface, ARunOfWinsBreaksAtAGap) {
 
 TEST_F(LevelInterface, APetGiftAndItsWinSurviveClosingTheGameAndComeOnce) {
   open(10, kEndless);
+  const int coins = saved().coin_count;
   gum().showWinOrLose(true, 700);
   game->wait(1);
   EXPECT_TRUE(game->isVisible("RewardPet 0"));
   game->restart();
   EXPECT_EQ(saved().level_num, 10);
+  EXPECT_EQ(saved().coin_count, coins + 200);
   EXPECT_EQ(PetGameData::current_click_pet_ID, 0);
   EXPECT_EQ(GameData::MissionLockOrNot[0], 1);
 

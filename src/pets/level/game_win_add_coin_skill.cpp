@@ -17,6 +17,11 @@ constexpr float kTrailSpeed = 1.5f;
 constexpr float kTrailArc = 0.3f;
 constexpr int kCoinsPerFrame = 3;
 
+int baseCoins() {
+  const int wins = GameData::LevelPlayTime;
+  return wins >= 1 && wins <= std::ssize(kWinCoins) ? kWinCoins[wins - 1] : kLaterWinCoins;
+}
+
 }  // namespace
 
 std::string GameWinAddCoinSkill::figurePath(int pet) {
@@ -29,10 +34,12 @@ int GameWinAddCoinSkill::bonus() {
   return skill != nullptr ? skill->valueAt(levelOfPet(pet)) : 0;
 }
 
+void GameWinAddCoinSkill::pay() {
+  GameDataManager::Instance->addConin_Count(baseCoins() + bonus());
+}
+
 void GameWinAddCoinSkill::onStart() {
-  const int wins = GameData::LevelPlayTime;
-  Coin_num = wins >= 1 && wins <= std::ssize(kWinCoins) ? kWinCoins[wins - 1] : kLaterWinCoins;
-  GameDataManager::Instance->addConin_Count(Coin_num + bonus());
+  Coin_num = baseCoins();
   QVXUtils::gm->gum->changeCoinNumLabel();
   start(LaterReward(), "LaterReward");
 }

@@ -5,7 +5,7 @@
 namespace quillby {
 
 /// Pays the coins of a won level, fewer with each repeated win, and the companion's bonus. They are
-/// all paid as the win panel opens; the flight and the count that follow are only for show.
+/// all paid as the win is saved; the flight and the count on the win panel are only for show.
 class GameWinAddCoinSkill : public Component {
  public:
   Ref<Label> GameWinCoin;
@@ -16,6 +16,8 @@ class GameWinAddCoinSkill : public Component {
   static std::string figurePath(int pet);
   /// What the companion adds to a win; 0 without such a skill.
   static int bonus();
+  /// Credits the win that has just been saved.
+  static void pay();
 
   void onStart() override;
 

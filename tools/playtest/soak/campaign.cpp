@@ -91,7 +91,7 @@ class Campaign {
     if (!run.isSound()) {
       throw DriverError(run.trouble);
     }
-    // The win panel pays once it is shown.
+    // The purse shows the prize once the win panel is up.
     game_.wait(2);
     const int prize = run.result == LevelRun::Result::Won ? kFirstWinCoins : 0;
     report_.coins = std::max(report_.coins + prize, Commondata::coin_count);
