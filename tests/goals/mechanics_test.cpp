@@ -70,6 +70,16 @@ TEST(Mechanics, AHitOnAMovingBeltLosesNothing) {
   EXPECT_EQ(countOf('!'), 0);
 }
 
+TEST(Mechanics, APieceTakenAtTheEndOfASlideDoesNotFire) {
+  SmallBoard board("h x .");
+  board.wc().start(WinningConditions::MoveEndDestoryPiece(&board.gm().board(1, 1)));
+  board.driver().wait(1.4f);
+  EXPECT_EQ(board.picture(), "h x .");
+  board.driver().wait(0.5f);
+  EXPECT_EQ(countOf('h'), 0);
+  EXPECT_EQ(countOf('x'), 1);
+}
+
 TEST(Mechanics, WhatWasCutInAMoveDoesNotGrowInIt) {
   SmallBoard board(". . . / V # G / V2 # G / V # # / U # #");
   board.gm().playerMadeAMove();
@@ -132,6 +142,17 @@ TEST(Monsters, AStunnedRoamerStandsForTwoMovesWhileAnotherWalks) {
   board.settle();
   EXPECT_EQ(board.picture(), ". R3 # . .");
   EXPECT_EQ(board.wc().randomMonsterNeed, 1);
+}
+
+TEST(Monsters, AGlidingRoamerChangesCellsOnArrivalWithItsWound) {
+  SmallBoard board("R2 . .");
+  board.wc().start(board.wc().RandomMonsterMove({2, 1}, &board.gm().board(1, 1)));
+  board.driver().wait(0.9f);
+  EXPECT_EQ(board.picture(), "R2 . .");
+  board.driver().wait(0.2f);
+  board.settle();
+  EXPECT_EQ(board.picture(), ". R2 .");
+  EXPECT_EQ(board.wc().randomMosnsterList, std::vector{&board.gm().board(2, 1).panel});
 }
 
 TEST(Monsters, AClimberSweptUpByARainbowCounts) {

@@ -71,6 +71,14 @@ TEST(Panels, APieceThatHasJustLandedOnAGateArrivesWithItsView) {
   EXPECT_EQ(board.gm().board(3, 1).piece(), plant);
 }
 
+TEST(Panels, GatesShowWhichOfThemBelongTogether) {
+  SmallBoard board("D1 D6 # E6 E1");
+  const auto pictureAt = [&](int x) { return board.gm().board(x, 1).panel.frontPanel()->name; };
+  EXPECT_EQ(pictureAt(1), "gate_in_1");
+  EXPECT_EQ(pictureAt(2), "gate_in_6");
+  EXPECT_EQ(pictureAt(4), "gate_out_6");
+}
+
 TEST(Panels, APortalThatLeadsToAboveItselfDoesNotOverflowTheStack) {
   SmallBoard board("Q1 / Ir / P1");
   board.hit({1, 2});

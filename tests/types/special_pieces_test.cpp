@@ -81,6 +81,8 @@ TEST(SpecialPieces, SwapsCombineThem) {
        "! ! ! / ! ! ! / ! ! !", "", {}, 0.6f},
       {"a small rainbow on the six piece counts", ". . . / l z .", {1, 1}, Cell{2, 1},
        "! ! ! / ! ! !", "goals lollipop:2", {{Lollipop, 1}}},
+      {"so does a line piece", ". . . / h z .", {1, 1}, Cell{2, 1},
+       "! ! ! / ! ! !", "goals line:2", {{LinePiece, 1}}},
       {"no combination with a shell", ". . . / z t . / . . .", {1, 2}, Cell{2, 2},
        ". . . / z t . / . . ."},
   });

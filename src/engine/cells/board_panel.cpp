@@ -120,7 +120,10 @@ void BoardPanel::destroyPanels() {
 }
 
 void BoardPanel::createFrontPanel(PanelInfo& layer) const {
-  const bool byTag = layer.pnd->typeNumber == panel_type::kSnowMonster;
+  // The tag says which quarter of a cage this is, or to which pair a gate belongs.
+  const int type = layer.pnd->typeNumber;
+  const bool byTag = type == panel_type::kSnowMonster || type == panel_type::kPortalAA ||
+                     type == panel_type::kPortalBB;
   layer.frontPanel =
       createSkin(*layer.pnd, byTag ? skinTag : layer.durability, -(master->gm->size + kSkinDepth));
 }

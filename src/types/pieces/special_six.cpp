@@ -1,6 +1,7 @@
 #include "types/pieces/special_six.h"
 
 #include "types/kind_support.h"
+#include "types/pieces/line_pieces.h"
 
 namespace quillby {
 namespace {
@@ -8,6 +9,20 @@ namespace {
 /// With the origin, these make a line of six.
 constexpr std::size_t kLinkedCells = 5;
 constexpr int kWaveScore = 50;
+
+/// A special counts for its goal as it fires, which one in the middle of a wave never does.
+void countUnfired(const Board& cell) {
+  if (!cell.isFilled() || cell.isMarked()) {
+    return;
+  }
+  if (LinePiece::isLine(*cell.piece())) {
+    --kinds::wc().SpecialHVNeed;
+  } else if (cell.holds(piece_type::kBomb)) {
+    --kinds::wc().SpecialBoomNeed;
+  } else if (cell.holds(piece_type::kSpecialFive)) {
+    --kinds::wc().SpecialRainbowNeed;
+  }
+}
 
 }  // namespace
 
@@ -47,6 +62,7 @@ Routine SpecialSix::doPower6Merge(Cell posA, Cell posB) {
   const InFlight sliding = inFlight();
   gm().mergePieces(posA, posB, false);
   co_await seconds(gm().gemSwitchSpeed);
+  countUnfired(gm().iBoard(posB));
   doPower6Match(posB);
 }
 

@@ -4,6 +4,7 @@
 #include "scenes/level/kinds/kind_effects.h"
 #include "scenes/level/kinds/kinds.h"
 #include "scenes/level/kinds/monster_kinds.h"
+#include "scenes/level/kinds/rim.h"
 #include "scenes/level/kinds/skins.h"
 #include "types/panels/boss_panel.h"
 #include "types/panels/cover_panels.h"
@@ -15,8 +16,8 @@
 namespace quillby {
 namespace {
 
-constexpr int kRimShapes = 44;
 constexpr int kPortalColours = 4;
+constexpr int kGateColours = 6;
 constexpr int kSlateSteps = 3;
 
 /// Where a kind's picture lies, and whether its cell has a piece.
@@ -67,8 +68,7 @@ void addPanelKinds(Object& manager) {
   using skins::worn;
   addKind<BasicPanel>(manager, UnderPiece);
   // A hole's durability says which piece of the board's rim lies in it.
-  addKind<EmptyPanel>(manager, Hollow, skins::numbered("hole_", 1, kRimShapes)).hasDefaultPanel =
-      false;
+  addKind<EmptyPanel>(manager, Hollow, rimSkins()).hasDefaultPanel = false;
   addKind<BlockPanel>(manager, FillsCell, {picture("block")});
   addKind<ShadedPanel>(manager, UnderPiece, worn("butter_"));
   addKind<RockPanel>(manager, FillsCell, worn("ice_block_"));
@@ -93,8 +93,8 @@ void addPanelKinds(Object& manager) {
   addSnowMonsterKind(manager);
   addKind<OctopusPanel>(manager, FillsCell, {skins::frame("octopus_cell", buildOctopus)});
   addKind<FlipSlatePanel>(manager, UnderPiece, {skins::frame("slate", buildSlate)});
-  addKind<PortalAA>(manager, OverPiece, portals("gate_in_"));
-  addKind<PortalBB>(manager, OverPiece, portals("gate_out_"));
+  addKind<PortalAA>(manager, OverPiece, skins::numbered("gate_in_", 1, kGateColours));
+  addKind<PortalBB>(manager, OverPiece, skins::numbered("gate_out_", 1, kGateColours));
 }
 
 void addWallKinds(Object& manager) {
