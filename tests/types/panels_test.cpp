@@ -79,8 +79,8 @@ TEST(Panels, GatesShowWhichOfThemBelongTogether) {
   EXPECT_EQ(pictureAt(4), "gate_out_6");
 }
 
-TEST(Panels, APortalThatLeadsToAboveItselfDoesNotOverflowTheStack) {
-  SmallBoard board("Q1 / Ir / P1");
+TEST(Panels, PortalsThatLeadToAboveEachOtherDoNotOverflowTheStack) {
+  SmallBoard board("Q1 Q2 / Ir Ib / P2 P1");
   board.hit({1, 2});
   board.settle();
 }
