@@ -18,7 +18,7 @@ constexpr int kThumbOrder = 850;
 constexpr int kSpeechOrder = order::kHud + 50;
 constexpr Vec2 kBubbleSize{346, 104};
 /// The usual bubble lies between the top bar and the tallest board.
-constexpr Vec2 kUsualBubble{60, 250};
+constexpr Vec2 kUsualBubble{60, 256};
 /// How far the speech moves down when it is the top of the screen that is being shown.
 constexpr Vec2 kSpeechDrop{0, -220};
 
@@ -146,7 +146,7 @@ void buildTutorial(Object& scene, Object& root, Object& shelf, GameUIManager& gu
   guide.obj_showlabelSprite_10_3 = buildTextBox(speech, "10_3", {60, 82}, {199.6f, 25.79f});
   guide.obj_showlabelSprite_15_1 = buildTextBox(speech, "15_1", {60, 41}, {188.5f, -15.96f});
 
-  const auto next = roundButton(speech, "next", {.icon = "icon_right", .size = 52});
+  const auto next = roundButton(speech, "next", {.icon = "icon_right", .size = 48});
   next->onClick(guide, &GuideManager::ShowNextGuide);
   pulse(next->object(), 0.1f, 0.9f);
   guide.obj_nextbutton = next->object();
