@@ -2,9 +2,8 @@
 
 // Starting points for new kinds. No scene lists them.
 
-#include "engine/kinds/panel_definition.h"
 #include "engine/kinds/piece_definition.h"
-#include "engine/kinds/sub_panel_definition.h"
+#include "engine/kinds/structural_kinds.h"
 
 namespace quillby {
 
@@ -26,14 +25,7 @@ class APanelTemplate : public RuledPanel {
 };
 
 /// The base of a wall that hinders nothing.
-class ASubPanelTemplate : public SubPanelDefinition {
- public:
-  bool allowsGravity(SubBoardPanel& /*sbp*/) override { return true; }
-  bool isMatchable(SubBoardPanel& /*sbp*/) override { return true; }
-  bool isSwitchable(SubBoardPanel& /*sbp*/) override { return true; }
-  bool isSolid(SubBoardPanel& /*sbp*/) override { return false; }
-  void playAudioVisuals(SubBoardPanel& /*sbp*/) override {}
-
+class ASubPanelTemplate : public BlankSubPanel {
  protected:
   ASubPanelTemplate() = default;
 };
