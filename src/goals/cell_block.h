@@ -13,6 +13,8 @@ class CellBlock {
   }
   /// In the board's units.
   [[nodiscard]] Vec2 centre() const { return box_.value_or(Rect{}).centre(); }
+  /// From the first cell's centre to the last one's.
+  [[nodiscard]] Vec2 span() const { return box_.value_or(Rect{}).size(); }
 
  private:
   std::optional<Rect> box_;

@@ -19,6 +19,9 @@ void WinningConditions::createBossPanel() {
   }
   BossPanelobj = BossSprite.create(&object());
   BossPanelobj->localPosition = Vec3(block.centre(), kBossDepth);
+  // The picture is drawn for two cells by two.
+  const float cells = std::min(block.span().x, block.span().y) / gm->size + 1;
+  BossPanelobj->localScale *= std::max(1.f, cells / 2);
   BossIdleStatus = BossPanelobj->child("BossPanel");
   BossSwim = BossPanelobj->child("BossPanel2");
   BossDead = BossPanelobj->child("BossPanel3");

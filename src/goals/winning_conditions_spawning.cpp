@@ -17,7 +17,11 @@ bool roll(int percent) {
 }  // namespace
 
 bool WinningConditions::canSpawnTreasure() const {
-  return isTreasureGame && std::ssize(treasureList) < maxOnScreen && roll(chanceToSpawn);
+  // Where every new piece is a treasure, they would pour through for ever and hold up the result.
+  constexpr int kAlwaysAbove = 50;
+  const bool pouring = chanceToSpawn > kAlwaysAbove && gm->gameState != GameState::GameActive;
+  return isTreasureGame && !pouring && std::ssize(treasureList) < maxOnScreen &&
+         roll(chanceToSpawn);
 }
 
 bool WinningConditions::canSpawnUpMonster() const {

@@ -85,6 +85,12 @@ TEST(Panels, PortalsThatLeadToAboveEachOtherDoNotOverflowTheStack) {
   board.settle();
 }
 
+TEST(Panels, PiecesDoNotCircleThroughPortalsForEver) {
+  SmallBoard board("Q1 Q2 / r b / P2 P1");
+  board.hit({1, 2});
+  board.settle();
+}
+
 TEST(Panels, TheBossChangesByThirdsAndGoesAtZero) {
   SmallBoard board("X X . / X X . / . . .", "goals boss:9");
   const std::array<Ref<Object>, 3> figures{board.wc().BossIdleStatus, board.wc().BossSwim,

@@ -51,6 +51,16 @@ bool PortalEntrance::ask(const BoardPanel& entrance, const std::function<bool()>
 }
 
 void PortalEntrance::teleport(Board& entrance, Board& exit) {
+  Link& link = *std::ranges::find(links_, &entrance.panel, &Link::entrance);
+  if (std::exchange(link.passedInMove, gm().moves) != gm().moves) {
+    link.passed.clear();
+  }
+  // A piece that comes round again would circle for ever, so it waits for the next move.
+  if (std::ranges::count(link.passed, entrance.piece()) > 0) {
+    return;
+  }
+  link.passed.push_back(entrance.piece());
+
   if (exit.piece()) {
     exit.piece()->removePiece();
   }

@@ -7,6 +7,8 @@
 
 namespace quillby {
 
+class GamePiece;
+
 class TransportPanel : public RuledPanel {
  public:
   using RuledPanel::RuledPanel;
@@ -33,7 +35,7 @@ class PortalEntrance : public TransportPanel {
   virtual bool leadsTo(const BoardPanel& entrance, const BoardPanel& exit) const = 0;
   /// Null unless the entrance has an exit from which a piece can fall on.
   [[nodiscard]] Board* exitOf(const BoardPanel& entrance) const;
-  static void teleport(Board& entrance, Board& exit);
+  void teleport(Board& entrance, Board& exit);
 
   /// Finding out whether an exit wants a piece can lead back to its own entrance, which must not
   /// ask again. False in that case.
@@ -44,6 +46,9 @@ class PortalEntrance : public TransportPanel {
     BoardPanel* entrance;
     Board* exit = nullptr;
     bool asking = false;
+    /// The pieces that have gone through since the player's move number `passedInMove`.
+    std::vector<std::shared_ptr<GamePiece>> passed;
+    int passedInMove = 0;
   };
 
   std::vector<Link> links_;
