@@ -26,7 +26,8 @@ int randomLinePiece() {
 
 /// Whether the cell's piece is in sight and not on its way out.
 bool isInPlay(const Board& cell) {
-  return cell.isFilled() && !cell.isMarked() && !cell.isFaceDown();
+  return cell.isFilled() && !cell.isMarked() && !cell.isFaceDown() &&
+         !cell.panel.is(panel_type::kEmpty);
 }
 
 }  // namespace

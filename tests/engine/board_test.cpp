@@ -107,6 +107,30 @@ TEST(Cells, OnlyForceDestroysAPieceThatWasJustMade) {
   EXPECT_EQ(cell.allSubPanels.size(), 4);
 }
 
+TEST(Cells, APieceThatWaitsAboveTheBoardStaysUnseenAndGetsNoGift) {
+  SmallBoard board("t");
+  Board& hole = gm().board(1, 2);
+  hole.spawnNew(gm().pieceTypes[piece_type::kNormal], Vec3{0}, 0.1f, colour_slot::kRed);
+  hole.piece()->dressMe();
+  EXPECT_EQ(hole.piece()->thisPiece->tint.a, 0);
+  SmallBoard::wc().PetrandomSpecialABoard_Bomb();
+  EXPECT_EQ(SmallBoard::wc().selected_temp, nullptr);
+}
+
+TEST(Cells, OneTakesOverAnothersPieceAndLayers) {
+  SmallBoard board("I2r b / # #");
+  Board& source = gm().board(1, 2);
+  Board& target = gm().board(2, 2);
+  target.SetBoard(source);
+  EXPECT_EQ(target.piece()->slotNum, colour_slot::kRed);
+  EXPECT_EQ(target.piece()->thisPiece, source.piece()->thisPiece);
+  EXPECT_EQ(target.panel.pi, source.panel.pi);
+
+  target.SetBoard(gm().board(1, 1));
+  EXPECT_FALSE(target.isFilled());
+  EXPECT_TRUE(source.piece()->thisPiece);
+}
+
 TEST(Kinds, TheTemplatesAreHarmlessStartingPoints) {
   class OpenWall : public ASubPanelTemplate {};
   SmallBoard board(kOpen);

@@ -47,6 +47,7 @@ TEST(Swaps, ADragOrTwoTapsMakeAMoveThatScoresWithTheCombo) {
     EXPECT_EQ(gm().score, 3 * static_cast<int>(1.6 * gm().pieceTypes[0]->scorePerCube));
     EXPECT_FALSE(gm().DianjiTishikuang->isActive());
     board.settle();
+    EXPECT_TRUE(board.driver().hasPlayed("matchSoundFx"));
     checkBoard(gm());
   }
 }
@@ -120,6 +121,16 @@ TEST(Reshuffles, ABoardWithoutMovesGoesThroughTheJarAndKeepsItsPieces) {
   EXPECT_FALSE(gm().Refreash->isActive());
   gm().isCheckingPossibleMoves = true;
   board.settle();
+}
+
+TEST(Reshuffles, TheJarLeavesButteredPiecesUnderASlateAlone) {
+  SmallBoard board("T1Bs b y / T1Bs g n / T1Bs p b / T1Bs y g");
+  ASSERT_TRUE(gm().board(1, 1).isFaceDown());
+  gm().resetBoardAndPosition();
+  board.driver().waitUntil([] { return !gm().isReshuffling(); }, "the jar's end", 6);
+  for (int y = 1; y <= 4; ++y) {
+    EXPECT_EQ(colourAt(1, y), colour_slot::kStrawberry);
+  }
 }
 
 TEST(Reshuffles, TheBoosterMixesPlainCellsAndThePlainResetReplacesEverything) {

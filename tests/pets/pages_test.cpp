@@ -95,6 +95,17 @@ TEST_F(PetPages, ADrawIsChargedOnceAndKeptHoweverThePlayerLeaves) {
   EXPECT_EQ(collected(), 3);
 }
 
+TEST_F(PetPages, TheEggSnoresAndRattlesAsItHatches) {
+  open(0, 1, BuyPets::kPrice);
+  game->tap("album/egg");
+  game->wait(1);
+  EXPECT_TRUE(game->hasPlayed("egg_sleep"));
+  EXPECT_FALSE(game->hasPlayed("egg_shake"));
+  game->tap("PanelBuyPet/draw");
+  game->wait(1);
+  EXPECT_TRUE(game->hasPlayed("egg_shake"));
+}
+
 TEST_F(PetPages, TheLotteryKeepsToItsOdds) {
   constexpr int kDraws = 1000;
   open(0, 1, kDraws * BuyPets::kPrice);

@@ -24,8 +24,9 @@ void addGrid() {
              .boardHeight = gm.boardHeight,
              .size = gm.size,
              .paddingPercentage = gm.paddingPercentage,
-             // Without padding these boxes would hide the cells.
-             .showPaddedTile = gm.paddingPercentage > 0,
+             .showCorners = gm.showCorners,
+             .showGrid = gm.showGrid,
+             .showPaddedTile = gm.showPaddedTile,
              .position = gm.object().position()};
   Object& overlay = scenes::create("authoring grid");
   overlay.sortingOrder = kAboveEverything;

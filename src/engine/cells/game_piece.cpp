@@ -35,6 +35,7 @@ void GamePiece::dressMe() {
       QVXUtils::spawn(QVXUtils::piecePoolName, pd->getSkin(slotNum), position, &pd->object());
   Object& view = *thisPiece;
   view.setActive(!master->isFaceDown());
+  view.tint.a = master->gm->isOffStage(*master) ? 0 : 1;
   pd->onPieceCreated(*this);
 
   getOrAdd<BoxCollider>(view).setEnabled(true);

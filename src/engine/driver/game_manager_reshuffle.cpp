@@ -22,7 +22,8 @@ constexpr std::size_t kCellsPerPair = 3;
 constexpr int kMixtures = 200;
 
 bool isMixed(const Board& cell, bool shadedToo) {
-  return cell.isFilled() && cell.pd()->typeNumber <= piece_type::kSpecialFive &&
+  return cell.isFilled() && !cell.isFaceDown() &&
+         cell.pd()->typeNumber <= piece_type::kSpecialFive &&
          (cell.panel.is(panel_type::kBasic) || (shadedToo && cell.panel.is(panel_type::kShaded)));
 }
 

@@ -70,6 +70,9 @@ void setSceneValues(GameManager& gm) {
   gm.size = kCellSize;
   // The pictures have their margin drawn in.
   gm.paddingPercentage = 0;
+  // For the authoring grid. Without padding, the padded boxes would only hide the cells.
+  gm.showCorners = gm.showGrid = true;
+  gm.showPaddedTile = gm.paddingPercentage > 0;
   gm.eliminatePreStartMatch = true;
   gm.flyupSprite =
       Template("FlyingGoal", [](Object& copy) { copy.add<Sprite>().size = kFlyingGoalSize; });

@@ -1,6 +1,8 @@
 #include "scenes/level/effects.h"
 
+#include "data/audio_player.h"
 #include "level_ui/behaviours/timed_removal.h"
+#include "level_ui/hud_pop_up.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/level/board.h"
 
@@ -193,10 +195,33 @@ Template announcement(const char* term, Lettering lettering, int confetti) {
           }};
 }
 
+/// Bounces up from half its size, and stays for as long as the board waits to be reset.
+Template noMovesNotice() {
+  return {"NoMoreMoves", [](Object& notice) {
+            notice.setScale(kBoardUnitsPerPixel / 2).sortingOrder = kWordOrder;
+            widgets::localisedLabel(notice, "text", "No more moves",
+                                    {.style = widgets::kScoreText, .size = 46, .fit = {420, 0}});
+            notice.add<NoMoreMoves>();
+            notice.add<EffectManager>();
+          }};
+}
+
+/// The sound of a bursting piece. The clip's cool-down makes one sound of a whole line.
+class PopSound : public Component {
+ public:
+  void onStart() override { AudioPlayer::current->matchSoundFx.play(); }
+};
+
+Template pop() {
+  return {"Pop", [](Object& effect) {
+            addParticles(effect, {bloom("fx_ring", 28, 2.1f, 0.28f, kWhite.withAlpha(0.8f)),
+                                  twinkles(2, 190, {kWhite})});
+            effect.add<PopSound>();
+          }};
+}
+
 void fillPieceEffects(CustomAnimations& effects) {
-  effects.PieceDestroyEffect = burst(
-      "Pop",
-      {bloom("fx_ring", 28, 2.1f, 0.28f, kWhite.withAlpha(0.8f)), twinkles(2, 190, {kWhite})});
+  effects.PieceDestroyEffect = pop();
   effects.piece_lanse = plantBurst("DewdropBurst", 0);
   effects.piece_huangse = plantBurst("FlowerBurst", 1);
   effects.piece_lvse = plantBurst("LeafBurst", 2);
@@ -288,7 +313,7 @@ void fillAnnouncements(CustomAnimations& effects) {
   effects.combo_great = announcement("Great", {rgb(0x8fe0ff), rgb(0x0c4796), 64}, 8);
   effects.combo_excellent = announcement("Excellent", {rgb(0xffe14d), rgb(0x8a4404), 66}, 16);
   effects.combo_amazing = announcement("Amazing", {rgb(0xff9fc4), rgb(0x7d0a3c), 74}, 28);
-  effects.noMoreMoves = announcement("No more moves", {rgb(0xffffff), rgb(0x6b3410), 46}, 0);
+  effects.noMoreMoves = noMovesNotice();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/audio_player.h"
 #include "data/game_data.h"
+#include "level_ui/behaviours/egg_sound.h"
 #include "map/economy/level_scne_shop_manager.h"
 #include "pets/menu/pet_room.h"
 #include "scenes/pets/pet_screens.h"
@@ -36,6 +37,10 @@ void buildDrawPage(PetScreens& screens, BuyPets& lottery) {
   lottery.PanelBuyPet = page;
   ribbon(page, "title", "Lucky egg", {.picture = "ribbon_gold", .width = 340, .at = {0, 298}});
   lottery.egg = nest(page, kEgg);
+  auto& noises = lottery.egg->object().add<EggSound>();
+  noises.ap = lottery.ap;
+  lottery.egg->on("PlayEggSleep", noises, [&noises] { noises.PlayEggSleep(); });
+  lottery.egg->on("PlayEggShake", noises, [&noises] { noises.PlayEggShake(); });
   buildOdds(page);
 
   const auto draw = priceButton(
