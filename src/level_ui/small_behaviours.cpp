@@ -20,14 +20,15 @@ void ScaleMe::onCompete() {
   if (particle) {
     particle->object().show();
   }
-  Vec3 top = object().position();
-  top.y = kLiftHeight;
-  tween::move(object(), top, kStepSeconds).onDone(*this, [this] { onCompete(); });
   // The picture's own colour, since the object's tint would fade the particles below it too.
   if (const Ref<Sprite> picture = object().get<Sprite>()) {
     tween::value(object(), picture->color.a, 0, kStepSeconds,
                  [picture](float alpha) { picture->color.a = alpha; });
   }
+  // After the fade, so that it has ended when the next round reads the colour.
+  Vec3 top = object().position();
+  top.y = kLiftHeight;
+  tween::move(object(), top, kStepSeconds).onDone(*this, [this] { onCompete(); });
 }
 
 void SetRenderQueue::onStart() {
