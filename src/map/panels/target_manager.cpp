@@ -30,15 +30,40 @@ enum Kind {
   Chocolate,
 };
 
+struct Goal {
+  int kind;
+  int amount;
+};
+
+/// A preview that is arranged by hand: these kinds lead, in this order.
+struct Arrangement {
+  std::vector<int> leading;
+  bool showsAmounts = true;
+};
+
+void arrange(std::vector<Goal>& row, int level) {
+  static const std::map<int, Arrangement> kByLevel{
+      {4, {{4, 2}}}, {8, {{6, 5}, false}}, {33, {{2, 3, 12, 7}}}, {108, {{3, 5}, false}}};
+  const auto found = kByLevel.find(level);
+  if (found == kByLevel.end()) {
+    return;
+  }
+  const Arrangement& wanted = found->second;
+  std::ranges::sort(row, {}, [&](const Goal& goal) {
+    return std::pair(std::ranges::find(wanted.leading, goal.kind), goal.kind);
+  });
+  for (Goal& goal : row) {
+    goal.amount = wanted.showsAmounts ? goal.amount : 0;
+  }
+}
+
 }  // namespace
 
-std::string TargetManager::entryOf(const LevelGoals& goals) {
-  std::string list;
-  int count = 0;
+std::string TargetManager::entryOf(const LevelGoals& goals, int level) {
+  std::vector<Goal> row;
   const auto add = [&](bool wanted, int kind, int amount) {
-    if (wanted && count < kSlots) {
-      list += fmt::format(",{}-{}", kind, std::max(amount, 0));
-      ++count;
+    if (wanted && row.size() < kSlots) {
+      row.push_back({kind, std::max(amount, 0)});
     }
   };
   const auto addEach = [&](bool wanted, int first, int end, const std::vector<int>& amounts) {
@@ -60,13 +85,19 @@ std::string TargetManager::entryOf(const LevelGoals& goals) {
   add(goals.isCollectSpecialRainbow, RainbowPiece, goals.SpecialRainbowNeed);
   add(goals.isCollectSilverCoin, SilverCoin, goals.silverCoinNeed);
   add(goals.isCollectChocolate, Chocolate, goals.chocolateNeed);
-  return fmt::format("{},{}{}", goals.isAttackBearGame ? kWeaponHeading : kTargetHeading, count,
-                     list);
+  arrange(row, level);
+
+  std::string entry =
+      fmt::format("{},{}", goals.isAttackBearGame ? kWeaponHeading : kTargetHeading, row.size());
+  for (const Goal& goal : row) {
+    entry += fmt::format(",{}-{}", goal.kind, goal.amount);
+  }
+  return entry;
 }
 
 std::string TargetManager::levelTarget(int level) {
   try {
-    return entryOf(LevelMapManager::load(level).goals);
+    return entryOf(LevelMapManager::load(level).goals, level);
   } catch (const LevelFileError& error) {
     logging::debug("no preview: {}", error.what());
     return entryOf({});

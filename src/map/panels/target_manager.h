@@ -24,7 +24,9 @@ class TargetManager : public Component {
     std::vector<int> piecePerNumbers;
   };
 
-  static std::string entryOf(const LevelGoals& goals);
+  /// The goals come in the order of their pictures, except on the few levels whose preview is
+  /// arranged by hand.
+  static std::string entryOf(const LevelGoals& goals, int level = 0);
   /// A level that cannot be read has an entry without goals.
   static std::string levelTarget(int level);
 

@@ -23,16 +23,20 @@ void ButtonClickScript::onStart() {
 }
 
 void ButtonClickScript::onUpdate() {
-  if (Input::touches().empty()) {
-    DesktopNatiovation();
-  } else {
-    MobileNavigation();
-  }
+  Nativation();
   turnWheel();
   if (!drag && inertion != 0) {
     Move(inertion);
     const float speed = std::max(0.f, std::abs(inertion) - Time::kFrameSeconds * friction);
     inertion = std::copysign(speed, inertion);
+  }
+}
+
+void ButtonClickScript::Nativation() {
+  if (Input::touches().empty()) {
+    DesktopNatiovation();
+  } else {
+    MobileNavigation();
   }
 }
 

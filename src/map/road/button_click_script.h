@@ -29,6 +29,7 @@ class ButtonClickScript : public Component {
   void Move(float dy);
 
  private:
+  void Nativation();
   void MobileNavigation();
   void DesktopNatiovation();
   void follow(float pointerStep);

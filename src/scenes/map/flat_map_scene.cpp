@@ -3,6 +3,7 @@
 #include "data/audio_player.h"
 #include "data/game_data_manager.h"
 #include "data/settings.h"
+#include "map/economy/heart_panel_manager.h"
 #include "map/flat/button_sprite.h"
 #include "map/flat/map_move_event.h"
 #include "map/panels/star_widgets.h"
@@ -129,6 +130,7 @@ void buildFlatMapScene(Object& scene) {
   bob(pin.place({0, 24}));
 
   buildMapInterface(root, "PanelFreePet1");
+  root.getBelow<HeartPanelManager>()->GameMap = board.require<MapMoveEvent>();
   if (!Settings::current().websiteUrl.empty()) {
     roundButton(root.child("TopBar"), "website",
                 {.icon = "icon_info", .hue = Hue::Blue, .size = 52, .at = {-206, 244}})

@@ -3,6 +3,7 @@
 #include "data/audio_player.h"
 #include "level_ui/counters.h"
 #include "map/economy/heart_ui_manager.h"
+#include "map/economy/snow_number.h"
 #include "map/panels/down_panel_manager.h"
 #include "scenes/kit/widgets.h"
 
@@ -52,6 +53,7 @@ MapTopBar::MapTopBar(Object& root) {
   sprite(plus, "plus", "icon_plus", {.size = Vec2(22), .at = {0, 2}});
 
   starCount = counter(bar, "stars", {.icon = "star", .width = 94, .at = {130, kCounterY}});
+  starCount->object().add<SnowNumber>();
   stars = tappable(*starCount, 94);
   settings = roundButton(
       bar, "settings",

@@ -61,6 +61,23 @@ TEST(LuckySpin, TheFirstOfADayIsFreeAndEachFurtherOneCostsMore) {
   EXPECT_TRUE(game.isVisible("spin/free"));
 }
 
+TEST(LuckySpin, TheOtherButtonsRestWhileTheWheelTurns) {
+  Driver game(onTheMap());
+  auto& panel = the<PanelLucky>();
+  panel.luckyPanelShow();
+  for (const bool turning : {true, false}) {
+    if (turning) {
+      panel.LuckySpinBtn();
+    }
+    game.wait(turning ? 0.5f : 10);
+    game.audio().sounds.clear();
+    panel.GiftCard();
+    EXPECT_EQ(game.hasPlayed("button_click"), !turning);
+    panel.CLoseLayer();
+    EXPECT_EQ(game.isVisible("PanelLucky"), turning);
+  }
+}
+
 TEST(LuckySpin, ASpinThatIsCutShortPaysTheSamePrizeOnce) {
   const auto prizeAfter = [](std::uint64_t seed, const std::function<void(Driver&)>& ending) {
     DriverOptions options = onTheMap();

@@ -75,6 +75,22 @@ TEST(ReplayPage, OffersNoLevelAfterTheLast) {
   EXPECT_TRUE(game.isVisible("well/allDone"));
 }
 
+TEST(ReplayPage, CanBeFilledWithSamplesAndStartTheLevelThatItIsNamedAfter) {
+  Driver game(withStars({1, 1, 1}));
+  openReplayPage(game);
+  auto& page = the<PanelSnow>();
+  page.TestAddLevelSprite();
+  game.step();
+  EXPECT_EQ(page.btnPanel->children().size(), 31U);
+  EXPECT_EQ(page.pages, 2);
+  EXPECT_EQ(game.text("PanelSnow/open"), "33");
+
+  page.object().name = "2";
+  page.buttonClicked();
+  EXPECT_TRUE(game.isVisible("PanelPlay"));
+  EXPECT_EQ(GameDataManager::Instance->getLevelNumber(), 2);
+}
+
 TEST(ReplayPage, ALongSwipeTurnsOnePageAndPicksNoLevel) {
   Driver game(withStars(std::vector(12, 1)));
   openReplayPage(game);

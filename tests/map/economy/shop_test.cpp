@@ -38,6 +38,20 @@ TEST(Shop, EveryItemCostsItsPriceAndOneCoinLessBuysNothing) {
   EXPECT_THAT(the<LevelScneShopManager>().onScreenParticles, testing::IsEmpty());
 }
 
+TEST(Shop, CoinsAreNotForSale) {
+  using Shop = LevelScneShopManager;
+  Driver game(onTheMap());
+  const Purse before = Purse::saved();
+  for (const auto press : {&Shop::Button_Coins_1, &Shop::Button_Coins_2, &Shop::Button_Coins_3,
+                           &Shop::Button_Coins_4, &Shop::Button_Coins_5}) {
+    game.wait(0.2f);
+    game.audio().sounds.clear();
+    std::invoke(press, the<Shop>());
+    EXPECT_TRUE(game.hasPlayed("button_click"));
+  }
+  EXPECT_EQ(before.gain(), Purse{});
+}
+
 TEST(Shop, AVisitThatTheBackKeyEndedLeavesNothingForTheNext) {
   Driver game(onTheMap({{"global_item_heart_num", 1}}));
   game.require("PanelHeart").show();

@@ -1,5 +1,6 @@
 #include "map/economy/economy_fixture.h"
 #include "map/menu/main_button.h"
+#include "platform/outside/desktop.h"
 #include "platform/outside/reminders.h"
 
 namespace quillby {
@@ -99,6 +100,20 @@ TEST(StartMenu, TheSwitchesClickOnlyWhenTheyGoOffAndAreKept) {
   game.tap("buttons/shop");
   EXPECT_THAT(game.audio().sounds, testing::ElementsAre("button_click"));
   EXPECT_EQ(the<MainButton>().soundbutton->name(), "sound_03");
+}
+
+TEST(StartMenu, TheSocialHandlersClickOpenLinksAndCloseTheLoginNotice) {
+  Driver game({.scene = "LoadScene"});
+  auto& menu = the<MainButton>();
+  menu.CloseLoginOK();
+  menu.FBLoginOk = scenes::create("notice");
+  menu.CloseLoginOK();
+  EXPECT_FALSE(game.isVisible("notice"));
+  menu.OpenUrl("https://example.org/");
+  EXPECT_THAT(Desktop::current().openedLinks, testing::ElementsAre("https://example.org/"));
+  EXPECT_FALSE(game.hasPlayed("button_click"));
+  menu.FBButton();
+  EXPECT_TRUE(game.hasPlayed("button_click"));
 }
 
 TEST(StartPage, ItsButtonsLoadTheirScenesAndTheBackKeyQuits) {

@@ -1,5 +1,10 @@
+#include <set>
+
 #include "data/level/level_goals.h"
 #include "map/flat/map_move_event.h"
+#include "map/panels/panel_gift.h"
+#include "map/panels/panel_manager.h"
+#include "map/panels/star_widgets.h"
 #include "map/panels/target_manager.h"
 #include "map/panels/time_dao_ji_shi.h"
 #include "map_fixture.h"
@@ -28,6 +33,35 @@ TEST(StartPanel, EntriesListEveryKindOfGoalInTheOrderOfTheirPictures) {
                                     .isCollectChocolate = true,
                                     .chocolateNeed = 9}),
             "1,5,12-28,13-4,14-1,20-2,28-9");
+}
+
+TEST(StartPanel, TheShippedLevelsKeepTheirLandmarkEntriesAndTheirBears) {
+  const std::map<int, std::string> landmarks{{1, "1,1,1-15"},
+                                             {4, "1,2,4-20,2-20"},
+                                             {8, "2,2,6-0,5-0"},
+                                             {11, "1,3,1-21,3-21,4-21"},
+                                             {33, "1,4,2-40,3-40,12-28,7-6"},
+                                             {108, "1,2,3-0,5-0"},
+                                             {227, "1,2,1-99,21-18"},
+                                             {236, "2,2,1-55,6-55"},
+                                             {270, "1,1,12-21"}};
+  for (const auto& [level, entry] : landmarks) {
+    EXPECT_EQ(TargetManager::levelTarget(level), entry) << level;
+  }
+  std::vector<int> bears;
+  for (int level = 1; level <= Commondata::GameTotalLevelNumber; ++level) {
+    const std::string entry = TargetManager::levelTarget(level);
+    EXPECT_THAT(entry, testing::MatchesRegex("[12],[1-4](,[0-9]+-[0-9]{1,2}){1,4}")) << level;
+    if (entry.starts_with('2')) {
+      bears.push_back(level);
+    }
+  }
+  EXPECT_THAT(bears, testing::ElementsAre(8, 14, 35, 117, 122, 126, 132, 136, 141, 146, 236));
+
+  Driver game(mapAfter(7));
+  game.tap("Map1(Clone)/8");
+  EXPECT_EQ(game.require("goals/slot0/bg").require<Sprite>().name(), "goal_5");
+  EXPECT_EQ(game.require("goals/slot0/count").require<Label>().text, "");
 }
 
 TEST(StartPanel, ShowsTheGoalsAndStarsOfEachLevelFromItsFirstFrame) {
@@ -89,6 +123,45 @@ TEST(MapGreeting, AReturnFromALevelReopensTheStartPanelOrAsksForHearts) {
   }
 }
 
+TEST(MapPanels, AChestOffersAVideoThatPaysAndTheControllerClosesWhatItOpened) {
+  Driver game(mapAfter(0));
+  auto& panels = *scenes::findComponent<PanelManager>();
+  game.waitFor("Chests");
+  game.tap("Chests/chest");
+  EXPECT_TRUE(game.isVisible("PanelAds"));
+  panels.ClosePanelAds();
+  EXPECT_FALSE(panels.isAnyPanelShown());
+
+  const int coins = Commondata::coin_count;
+  panels.ShowRewardedAd();
+  game.waitFor("PanelAdsReward");
+  EXPECT_EQ(Commondata::coin_count, coins + 200);
+  game.wait(3);
+
+  panels.OpenHeartPanel();
+  EXPECT_FALSE(panels.isAnyPanelShown()) << "the hearts are full";
+  GameDataManager::Instance->setHeartNum(4);
+  panels.OpenHeartPanel();
+  EXPECT_TRUE(game.isVisible("ShieldLayer"));
+  panels.CloseHeartPanel();
+  EXPECT_FALSE(panels.isAnyPanelShown() || GameData::isPanelOpen);
+}
+
+TEST(MapPanels, TheGiftOfferShowsEachPackInTimeAndLeadsToTheShop) {
+  Driver game(mapAfter(2));
+  std::set<int> packs;
+  for (int visit = 0; visit < 12; ++visit) {
+    game.tap("TopBar/gift");
+    const int pack = game.require("PanelGift").require<PanelGift>().num;
+    packs.insert(pack);
+    game.wait(0.6f);
+    game.tap(fmt::format("pack{}/shop", pack));
+    EXPECT_FALSE(game.isVisible("PanelGift"));
+    game.tap("PanelShop/close");
+  }
+  EXPECT_THAT(packs, testing::ElementsAre(0, 1, 2));
+}
+
 TEST(MapBadges, CountWhatIsWaiting) {
   struct Case {
     int stars;
@@ -124,6 +197,27 @@ TEST(MissionCountdown, LocksItsMissionAfterADayAndOnlyOnce) {
   GameDataManager::Instance->UnlockMission(2, 1);
   game.wait(2);
   EXPECT_EQ(GameData::MissionLockOrNot[2], 1);
+}
+
+TEST(FlatMap, ShowsResultsOffersTheSecondPetOnceAndLinksToTheWebsite) {
+  DriverOptions options = mapAfter(23, "LevelScene");
+  options.settings = R"({"websiteUrl": "https://example.org/"})";
+  Driver game(options);
+  game.tap("TopBar/website");
+  EXPECT_THAT(Desktop::current().openedLinks, testing::ElementsAre("https://example.org/"));
+
+  GameData::level_infos.assign(23, {2, 0, 1});
+  reloadMap(game);
+  const auto& stars = game.require("map/23").require<ScoreStarFromMemory>();
+  EXPECT_EQ(stars.stars_2->name(), stars.fullStar);
+  EXPECT_EQ(stars.stars_3->name(), stars.emptyStar);
+
+  for (const bool first : {true, false}) {
+    game.tap("map/24");
+    game.waitFor("PanelPlay");
+    EXPECT_EQ(game.isVisible("PanelFreePet2"), first);
+    game.back();
+  }
 }
 
 TEST(FlatMap, StartsAtTheNextLevelAndStaysWithinItsBounds) {

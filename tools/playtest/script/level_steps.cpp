@@ -21,6 +21,13 @@ void drop(Script& script, const Arguments& words) {
   dropBooster(game, words.word(0), {words.integer(1), words.integer(2)});
 }
 
+void win(Script& script, const Arguments& /*words*/) {
+  const LevelRun run = playLevel(script.game(), 1);
+  if (run.result != LevelRun::Result::Won) {
+    throw DriverError(run.isSound() ? "the bot lost the level" : run.trouble);
+  }
+}
+
 }  // namespace
 
 std::vector<Step> levelSteps() {
@@ -29,6 +36,7 @@ std::vector<Step> levelSteps() {
        addSketchLines},
       {"swap X Y X Y", "wait for the turn, and drag one cell's piece onto another", swapCells},
       {"drop BUTTON X Y", "wait for the turn, and drag a booster onto a cell", drop},
+      {"win", "have the bot play the level; fails unless it wins", win},
   };
 }
 
