@@ -15,6 +15,7 @@ using Kind = InputEvent::Kind;
 constexpr int kFramesPerMinute = 60 * Time::kFramesPerSecond;
 constexpr std::array kFramesBetweenActions{0, 0, 1, 2, 4, 8, 15, 15, 30, 60};
 constexpr int kLongestRampage = 150;
+constexpr int kLongestRunOut = 300;
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kDay = 24 * kHour;
 constexpr std::array<std::int64_t, 9> kClockJumps{90,       700,        kHour,  kDay,     kDay,
@@ -95,6 +96,7 @@ class Monkey {
         {"one event", 60, &Monkey::sendOneEvent},
         {"swap", 160, &Monkey::swap},
         {"rampage", 25, &Monkey::rampage},
+        {"run out", 25, &Monkey::runOut},
         {"tap a level", 20, &Monkey::tapLevel},
         {"back", 40, &Monkey::back},
         {"pause", 12, &Monkey::pause},
@@ -179,24 +181,34 @@ class Monkey {
     }
   }
 
-  /// Swaps and boosters in quick succession, also into cascades, until a panel comes between. It is
-  /// what uses up a level's moves or time.
+  /// A level is running, and no panel lies over its board.
+  static bool isBoardOpen() {
+    const Object* top = pick(screen::size() / 2.f);
+    return QVXUtils::gm &&
+           (top == nullptr || top->effectiveLayer() <= Layer::World || Guidedata::guide_state);
+  }
+
+  /// Swaps and boosters in quick succession, also into cascades.
   void rampage() {
     letGo();
-    const Ref<GameManager> gm = QVXUtils::gm;
-    for (int left = dice_.range(0, kLongestRampage); left > 0 && gm; --left) {
-      const Object* top = pick(screen::size() / 2.f);
-      if (top != nullptr && top->effectiveLayer() > Layer::World && !Guidedata::guide_state) {
-        return;
-      }
+    for (int left = dice_.range(0, kLongestRampage); left > 0 && isBoardOpen(); --left) {
       if (dice_.range(0, 6) == 0) {
-        std::vector<Board*> cells(gm->cells().begin(), gm->cells().end());
+        const auto& cells = QVXUtils::gm->cells();
         const Cell cell = dice_.pick(cells)->arrayRef;
         dropBooster(game_, dice_.pick(kBoosters).button, cell);
       } else {
         swap();
       }
       game_.step(dice_.pick(kFramesBetweenActions));
+    }
+  }
+
+  /// Aimless swaps until the moves or the time are used up, which leads to the offer to continue.
+  void runOut() {
+    letGo();
+    for (int left = kLongestRunOut; left > 0 && isBoardOpen(); --left) {
+      swap();
+      game_.wait(1);
     }
   }
 

@@ -105,7 +105,8 @@ std::vector<Object*> reachableObjects(const Driver& game) {
   std::vector<Object*> found;
   for (const BoxCollider* collider : scenes::root().getAllBelow<BoxCollider>()) {
     Object& object = collider->object();
-    if (collider->isLive() && object.effectiveLayer() > Layer::World) {
+    if (collider->isLive() &&
+        (object.effectiveLayer() > Layer::World || object.get<Button>() != nullptr)) {
       if (const Vec2 point = game.screenPoint(object);
           isOnScreen(point) && pick(point) == &object) {
         found.push_back(&object);

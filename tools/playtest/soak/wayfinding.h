@@ -4,7 +4,7 @@
 
 namespace quillby {
 
-/// The objects of the interface that a tap on their middle would reach now.
+/// The buttons, and the other objects of the interface, that a tap on their middle would reach now.
 std::vector<Object*> reachableObjects(const Driver& game);
 
 /// The map is shown, and nothing lies over it.
