@@ -48,6 +48,8 @@ void GameUIManager::showPausePanel() {
   }
   setPaused(true);
   PausePanel->show();
+  // When first shown, the switches set themselves by the audio and not by what is saved.
+  showSwitches();
   PanelBG->show();
   playClick(audioPlayer->button_click_ok);
   silenceMusic();

@@ -41,7 +41,7 @@ class SelfHide : public Component {
   void Hide() { object().hide(); }
 };
 
-/// `SelfHide` under the name that the boosters' animations use.
+/// `SelfHide` under the name that animations' events use.
 class SpritePropertyDi : public SelfHide {
  public:
   void hidegameobject() { Hide(); }

@@ -21,10 +21,10 @@ void showSwitch(Object& on, Object& off, bool isOn) {
 
 void FXToggle::initMe() {
   ap = componentOf<AudioPlayer>(QVXUtils::gmPanelName);
-  FxOn = scenes::find("FX Button on");
-  FxOff = scenes::find("FX Button off");
-  MusicOn = scenes::find("Music Button on");
-  MusicOff = scenes::find("Music Button off");
+  FxOn = object().findBelow("FX Button on");
+  FxOff = object().findBelow("FX Button off");
+  MusicOn = object().findBelow("Music Button on");
+  MusicOff = object().findBelow("Music Button off");
   if (!ap) {
     logging::warn("Cannot find game manager script! revise the FXtoggle script!");
     isScriptBroken = true;
@@ -49,7 +49,7 @@ void FXToggle::setDefaultOptions() const {
   }
 }
 
-void FXToggle::slaveClick(soundButtonType type) const {
+void FXToggle::slaveClick(soundButtonType type) {
   if (isScriptBroken) {
     return;
   }
@@ -60,6 +60,7 @@ void FXToggle::slaveClick(soundButtonType type) const {
     showSwitch(*MusicOn, *MusicOff, type == soundButtonType::MUSIC_OFF);
     ap->toggleBGM();
   }
+  switched.raise(type);
 }
 
 void FXTracker::onCreate() {

@@ -1,5 +1,6 @@
 #include "scenes/kit/buttons.h"
 
+#include "level_ui/small_behaviours.h"
 #include "scenes/kit/basics.h"
 
 namespace quillby::widgets {
@@ -124,6 +125,13 @@ Ref<Button> roundButton(Object& parent, std::string name, const RoundButtonOptio
         {.style = kNumberText, .size = 16, .fit = {size.x * 1.5f, 0}, .at = {0, -size.y / 2 - 6}});
   }
   return clickable(object, size);
+}
+
+Ref<Button> wiggling(Ref<Button> round) {
+  round->object().add<Animator>("button");
+  round->onClick(round->object().add<ButtonAnimationPlay>(),
+                 &ButtonAnimationPlay::PlayButtonAnimation);
+  return round;
 }
 
 Ref<Button> pictureButton(Object& parent, std::string name, std::string_view picture, Vec2 size,

@@ -35,6 +35,9 @@ struct RoundButtonOptions {
 /// A disc with the children "face", "icon" and, if it has one, "caption".
 Ref<Button> roundButton(Object& parent, std::string name, const RoundButtonOptions& options);
 
+/// Lets a round button shake its icon when it is clicked.
+Ref<Button> wiggling(Ref<Button> round);
+
 /// A picture that is a button.
 Ref<Button> pictureButton(Object& parent, std::string name, std::string_view picture, Vec2 size,
                           Vec2 at);

@@ -1,31 +1,59 @@
 #include "scenes/kit/stage.h"
 
+#include "data/game_data.h"
+#include "level_ui/screen_fitting.h"
+
 namespace quillby::widgets {
 namespace {
 
 constexpr float kCameraHalfHeight = screen::kDesignSize.y / 2 * kInterfaceScale;
 
-/// Shifts its object by as much as the window reaches beyond the design screen.
-class EdgePin : public Component {
+/// Calls a function when its object is shown, and whenever the window has changed size.
+class ResizeWatch : public Component {
  public:
-  explicit EdgePin(Edge edge) : edge_(edge) {}
+  explicit ResizeWatch(std::function<void()> fit) : fit_(std::move(fit)) {}
 
-  void onEnable() override { onUpdate(); }
+  void onEnable() override {
+    fitted_ = screen::size();
+    fit_();
+  }
   void onUpdate() override {
-    const float spare = (screen::visibleSize().y - screen::kDesignSize.y) / 2;
-    object().localPosition.y = edge_ == Edge::Top ? spare : -spare;
+    if (fitted_ != screen::size()) {
+      onEnable();
+    }
   }
 
  private:
-  Edge edge_;
+  std::function<void()> fit_;
+  Vec2 fitted_{0};
 };
+
+void pinToTop(Object& group) {
+  auto& position = group.add<UIPosition>();
+  position.ContainerToolkitUI = group;
+  position.Offset.y = -screen::kDesignSize.y / 2;
+  keepFitted(group, [&position] {
+    // What the loading scene recorded holds only for the window of that moment.
+    GameData::SaveArea = screen::safeArea();
+    position.UIWidth = screen::visibleSize().x;
+    position.SetToolkitUI();
+  });
+}
+
+void pinToBottom(Object& group) {
+  keepFitted(group, [&group] {
+    group.localPosition.y = (screen::kDesignSize.y - screen::visibleSize().y) / 2;
+  });
+}
 
 }  // namespace
 
 Ref<Object> interfaceRoot(Object& scene) {
   Object& root = scene.addChild("UI Root").setScale(kInterfaceScale);
   root.layer = Layer::Interface;
-  root.addChild("Camera").add<Camera>(Layer::Interface, kCameraHalfHeight);
+  Object& camera = root.addChild("Camera");
+  auto& lens = camera.add<Camera>(Layer::Interface, kCameraHalfHeight);
+  camera.add<CameraAdapt>().toolkitCamera = lens;
   return root;
 }
 
@@ -39,8 +67,12 @@ Ref<Backdrop> backdrop(Object& scene, std::string_view picture) {
 
 Ref<Object> pinned(Object& parent, std::string name, Edge edge) {
   Object& group = parent.addChild(std::move(name));
-  group.add<EdgePin>(edge);
+  (edge == Edge::Top ? pinToTop : pinToBottom)(group);
   return group;
+}
+
+void keepFitted(Object& object, std::function<void()> fit) {
+  object.add<ResizeWatch>(std::move(fit));
 }
 
 }  // namespace quillby::widgets

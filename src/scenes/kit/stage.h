@@ -19,4 +19,7 @@ enum class Edge { Top, Bottom };
 /// are placed in ordinary screen coordinates.
 Ref<Object> pinned(Object& parent, std::string name, Edge edge);
 
+/// Calls `fit` when the object is shown, and again whenever the window changes size.
+void keepFitted(Object& object, std::function<void()> fit);
+
 }  // namespace quillby::widgets

@@ -3,6 +3,7 @@
 #include "data/audio_player.h"
 #include "data/game_data_manager.h"
 #include "data/settings.h"
+#include "level_ui/behaviours/timed_removal.h"
 #include "map/economy/heart_panel_manager.h"
 #include "map/flat/button_sprite.h"
 #include "map/flat/map_move_event.h"
@@ -74,7 +75,7 @@ Template clickEffect() {
   return {"click", [](Object& effect) {
             constexpr float kSeconds = 0.5f;
             effect.add<Sprite>("node_ring");
-            effect.place({0, -10}).destroyAfter(kSeconds);
+            effect.place({0, -10}).add<DestoryByMyself>();
             tween::scale(effect, 1.8f, kSeconds).ease(Ease::OutCubic);
             tween::fade(effect, 0, kSeconds);
           }};

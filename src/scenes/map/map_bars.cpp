@@ -74,8 +74,8 @@ MapBottomBar::MapBottomBar(Object& root) {
   const Vec2 shelf{480, 66};
   sprite(bar, "shelf", "shelf", {.size = shelf, .at = {0, -368}})->object().add<BoxCollider>(shelf);
   const auto add = [&](const char* name, const char* icon, const char* caption, Hue hue, float x) {
-    return roundButton(bar, name,
-                       {.icon = icon, .hue = hue, .size = 74, .caption = caption, .at = {x, -340}});
+    return wiggling(roundButton(
+        bar, name, {.icon = icon, .hue = hue, .size = 74, .caption = caption, .at = {x, -340}}));
   };
   manager = bar.add<DownPanelManager>();
   manager->ap = AudioPlayer::current;

@@ -62,7 +62,7 @@ void buildButtonRow(Object& bottom, Object& root, MainButton& menu) {
   Object& row = bottom.addChild("buttons", {0, kBottomRow});
   row.add<GridLayout>(Vec2(74, 0));
   const auto add = [&row](const char* name, const char* icon, Hue hue) {
-    return roundButton(row, name, {.icon = icon, .hue = hue, .size = 62});
+    return wiggling(roundButton(row, name, {.icon = icon, .hue = hue, .size = 62}));
   };
   const auto iconOf = [](Button& button) -> Sprite& {
     return button.object().child("icon").require<Sprite>();

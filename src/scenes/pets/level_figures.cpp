@@ -3,6 +3,7 @@
 #include "goals/winning_conditions.h"
 #include "level_ui/behaviours/timed_removal.h"
 #include "level_ui/game_ui_manager.h"
+#include "level_ui/small_behaviours.h"
 #include "pets/animation_machine_controller.h"
 #include "pets/level/magic_time.h"
 #include "pets/level/pet_skill.h"
@@ -45,7 +46,6 @@ void buildMagic(Object& effect) {
 Object& buildEntrance(Object& figure, int pet, CustomAnimations& effects) {
   Object& entrance = figure.addChild("entrance");
   Object& greeting = entrance.addChild("greeting");
-  greeting.shownAtRest = false;
   rays(greeting, "rays", {.size = 190, .color = palette::kCream, .at = {0, 14}});
   ribbon(greeting, "ribbon",
          fmt::format("{}  {}", GameData::PetName.at(pet), levelText(levelOfPet(pet))),
@@ -55,6 +55,8 @@ Object& buildEntrance(Object& figure, int pet, CustomAnimations& effects) {
   auto& magic = entrance.add<MagicTime>();
   magic.animationScripte = effects;
   animator.on("doMagicTime", magic, [&magic] { magic.doMagicTime(); });
+  auto& leave = greeting.add<SpritePropertyDi>();
+  animator.on("hidegameobject", leave, [&leave] { leave.hidegameobject(); });
   return entrance;
 }
 

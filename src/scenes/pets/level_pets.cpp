@@ -3,6 +3,7 @@
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
 #include "level_ui/game_ui_manager.h"
+#include "level_ui/small_behaviours.h"
 #include "pets/level/game_win_add_coin_skill.h"
 #include "pets/level/pet_skill_produce_in_game.h"
 #include "pets/menu/pet_room.h"
@@ -23,7 +24,7 @@ Object& buildTrail(Object& parent, std::string name, Vec2 at) {
   Object& trail = parent.addChild(std::move(name), at);
   trail.sortingOrder = 10;
   trail.add<Trail>("fx_glow", 56, palette::kGold);
-  spin(sprite(trail, "orb", "pet_orb")->object(), 240);
+  sprite(trail, "orb", "pet_orb")->object().add<RotateGuangQuan>();
   trail.hide();
   return trail;
 }

@@ -1,5 +1,7 @@
+#include "level_ui/behaviours/fx_toggle.h"
 #include "level_ui/click.h"
 #include "level_ui/game_ui_manager.h"
+#include "level_ui/small_behaviours.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/level/ui/level_panels.h"
 
@@ -18,24 +20,45 @@ Object& page(Object& panel, std::string name, DialogOptions options) {
   return object;
 }
 
-GameUIManager::TwoStates buildSwitch(Object& menu, std::string name, RoundButtonOptions look,
-                                     GameUIManager& gum, void (GameUIManager::*flip)()) {
-  label(menu, "caption", name, {.size = 18, .at = look.at - Vec2(0, 50)});
+/// `name` is the one by which `FXToggle` knows the pair.
+GameUIManager::TwoStates buildSwitch(Object& group, const char* caption, std::string_view name,
+                                     RoundButtonOptions look, soundButtonType on,
+                                     soundButtonType off) {
+  label(group, "caption", caption, {.size = 18, .at = look.at - Vec2(0, 50)});
   look.hue = Hue::Blue;
   look.size = 72;
-  const Toggle pair = toggle(menu, std::move(name), look);
-  pair.on->onClick(gum, flip);
-  pair.off->onClick(gum, flip);
-  return {pair.on->object(), pair.off->object()};
+  const Toggle pair = toggle(group, caption, look);
+  const auto track = [name](Object& half, soundButtonType type) -> Object& {
+    half.name = fmt::format("{} Button {}", name, half.name);
+    half.add<FXTracker>().IamA = type;
+    return half;
+  };
+  return {track(pair.on->object(), on), track(pair.off->object(), off)};
+}
+
+/// The switches act on the level's audio, and the interface's manager then saves the choice.
+void buildSwitches(Object& menu, GameUIManager& gum) {
+  using enum soundButtonType;
+  Object& group = menu.addChild("Sound Buttons");
+  group.add<FXToggle>().switched.subscribe(gum, [&gum](soundButtonType type) {
+    if (type == MUSIC_ON || type == MUSIC_OFF) {
+      gum.ToggleBGMOnClick();
+    } else {
+      gum.ToggleSoundOnClick();
+      // Heard only when the sound has come back.
+      playClick(AudioPlayer::current->button_click_select);
+    }
+  });
+  gum.BGMButtons = buildSwitch(group, "Music", "Music", {.icon = "icon_music", .at = {-64, 90}},
+                               MUSIC_ON, MUSIC_OFF);
+  gum.SoundButtons =
+      buildSwitch(group, "Sound", "FX", {.icon = "icon_sound", .at = {64, 90}}, FX_ON, FX_OFF);
 }
 
 Object& buildMenu(Object& panel, GameUIManager& gum) {
   Object& menu = page(panel, "PauseMenu", {.title = "Paused", .width = 360, .height = 400});
   sprite(menu, "well", "inset", {.size = Vec2(290, 132), .at = {0, 76}});
-  gum.BGMButtons = buildSwitch(menu, "Music", {.icon = "icon_music", .at = {-64, 90}}, gum,
-                               &GameUIManager::ToggleBGMOnClick);
-  gum.SoundButtons = buildSwitch(menu, "Sound", {.icon = "icon_sound", .at = {64, 90}}, gum,
-                                 &GameUIManager::ToggleSoundOnClick);
+  buildSwitches(menu, gum);
   button(menu, "Resume",
          {.text = "Resume", .icon = "icon_play", .width = 250, .height = 70, .at = {0, -42}})
       ->onClick(gum, &GameUIManager::hidePausePanel);
@@ -83,9 +106,9 @@ void buildPausePanel(Object& root, GameUIManager& gum) {
           .width = 210,
           .height = 58,
           .at = {0, -122}})
-      ->onClick([&menu, &question] {
+      ->onClick(menu.add<SelfHide>(), &SelfHide::Hide)
+      .onClick([&question] {
         playClick(AudioPlayer::current->button_click_ok);
-        menu.hide();
         question.show();
       });
 }

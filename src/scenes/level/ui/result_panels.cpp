@@ -1,5 +1,6 @@
 #include "level_ui/dialog_animation.h"
 #include "level_ui/game_ui_manager.h"
+#include "level_ui/small_behaviours.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/level/ui/level_panels.h"
 
@@ -122,6 +123,8 @@ void buildLosePanel(Object& root, GameUIManager& gum) {
 
   bob(sprite(panel, "heart", "heart_big_sad", {.at = {0, 96}})->object(), 4);
   label(panel, "cost", "−1", {.style = kTitleText, .outlineColor = rgb(0x7d0a3c), .at = {86, 52}});
+  // The heart that the level cost floats away.
+  sprite(panel, "lost", "icon_heart", {.size = Vec2(38), .at = {128, 52}})->object().add<ScaleMe>();
   label(panel, "verdict", "Level failed", {.style = kHeadingText, .size = 30, .at = {0, -6}});
   buildTally(panel, gum, true, {0, -86});
 

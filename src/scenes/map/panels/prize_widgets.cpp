@@ -1,6 +1,8 @@
 #include "scenes/map/panels/prize_widgets.h"
 
 #include "data/audio_player.h"
+#include "level_ui/behaviours/timed_removal.h"
+#include "level_ui/screen_fitting.h"
 
 namespace quillby {
 namespace {
@@ -15,12 +17,18 @@ void buildCheer(Object& cheer, const Prizes& prizes) {
   cheer.sortingOrder = kCheerOrder;
   const float size = prizes.size() > 2 ? 92 : 130;
   const float width = static_cast<float>(prizes.size()) * size;
-  sprite(cheer, "shade", "glow", {.size = Vec2(width + 460), .color = palette::kBark});
+  // The shade spreads over a window that shows more than the design screen.
+  auto& cover = cheer.add<CameraAdjust>();
+  cover.IsSetBg = true;
+  cover.BgTrans =
+      sprite(cheer, "shade", "glow", {.size = Vec2(width + 460), .color = palette::kBark})
+          ->object();
   rays(cheer, "rays", {.size = width + 340});
   sprite(cheer, "plate", "panel", {.size = Vec2(width + 76, size + 84), .at = {0, -10}});
   prizeRow(cheer, prizes, size, size + 6, {0, 0});
   sparkles(cheer, "sparkles", {.area = {width + 100, 200}, .count = 14});
   confetti(cheer, "confetti", {.count = 36});
+  cheer.add<DestoryMe>(kCheerSeconds + kLeaveSeconds);
 }
 
 }  // namespace
@@ -51,7 +59,6 @@ void celebrateOn(Event<const Prizes&>& paid, Object& panel) {
     tween::scale(cheer.setScale(0.2f), 1, 0.4f).ease(Ease::OutBack);
     tween::moveLocal(cheer, {0, 110, 0}, kLeaveSeconds).ease(Ease::InQuad).delay(kCheerSeconds);
     tween::fade(cheer, 0, kLeaveSeconds).delay(kCheerSeconds);
-    cheer.destroyAfter(kCheerSeconds + kLeaveSeconds);
     AudioPlayer::current->game_reward.play();
   });
 }
