@@ -70,7 +70,7 @@ Routine WinningConditions::SnowMonsterRelease(int id) {
   // Asked in every frame, so that the monster takes the turn before the player can.
   do {
     co_await nextFrame();
-  } while (isPending() && !(gm->canSwap && gm->isSettled() && !gm->isReshuffling()));
+  } while (isPending() && (!gm->canSwap || !gm->isSettled() || gm->isReshuffling()));
   if (!isPending()) {
     co_return;
   }

@@ -30,9 +30,8 @@ bool readNumber(std::string_view text, Number& value) {
   if (text.starts_with('+') && !text.starts_with("+-")) {
     text.remove_prefix(1);
   }
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  return result.ec == std::errc{} && result.ptr == end;
+  const auto result = std::from_chars(text.begin(), text.end(), value);
+  return result.ec == std::errc{} && result.ptr == text.end();
 }
 
 bool isWord(std::string_view text, std::string_view lowerCase) {

@@ -48,8 +48,9 @@ bool GameManager::canExchange(Cell pos, Cell partner) const {
 bool GameManager::offerCombination(Board& origin, Board& partner, bool execute) {
   const auto [x1, y1] = origin.arrayRef;
   const auto [x2, y2] = partner.arrayRef;
-  const auto dragged = origin.piece();
-  const auto other = partner.piece();
+  // Held here, because a combination takes the pieces out of their cells.
+  const auto dragged = origin.piece()->shared_from_this();
+  const auto other = partner.piece()->shared_from_this();
   PieceDefinition& first = *dragged->pd;
   PieceDefinition& second = *other->pd;
   return first.powerMatched(x1, y1, x2, y2, execute, first, second) ||
