@@ -93,5 +93,16 @@ TEST(VisualizedGrid, DrawsAHexagonBoardAndFollowsItWhenItMoves) {
   EXPECT_EQ(grid.Corners.TopL.y, 11);
 }
 
+TEST(VisualizedGrid, FindsTheSameCellFromEachCorner) {
+  VisualizedGrid grid;
+  grid.gm = {BoardType::Square, 4, 3, 2};
+  grid.SetValues();
+  const Vec3 centre(-3, 2, 0);
+  EXPECT_EQ(grid.Corners.CalculatePosFromTopLeft(0, 0, 2), centre);
+  EXPECT_EQ(grid.Corners.CalculatePosFromTopRight(3, 0, 2), centre);
+  EXPECT_EQ(grid.Corners.CalculatePosFromBottomLeft(0, 2, 2), centre);
+  EXPECT_EQ(grid.Corners.CalculatePosFromBottomRight(3, 2, 2), centre);
+}
+
 }  // namespace
 }  // namespace quillby

@@ -123,6 +123,17 @@ TEST_F(LevelInterface, AContinueAfterTheTimeRanOutBuysTenSeconds) {
   EXPECT_EQ(goals().TimeGiven, 40);
 }
 
+TEST_F(LevelInterface, DecliningAnOfferOfAVideoAloneLosesTheLevel) {
+  open(7, "moves 1\ngoals g:99");
+  gum().PanelAds = gum().buyMorePanel;
+  matchApples();
+  game->waitFor("BuyMorePanel");
+  gum().CancelVisitVideoAddMoves();
+  game->waitFor("GameLosePanel");
+  EXPECT_FALSE(game->isVisible("BuyMorePanel"));
+  EXPECT_EQ(saved().heart_num, 4);
+}
+
 TEST_F(LevelInterface, TheClockStandsFromTheBackgroundUntilThePanelIsClosed) {
   open(7, "time 30\ngoals g:99");
   game->pause();

@@ -68,6 +68,21 @@ TEST_F(LevelInterface, ARestartedComboLastsItsFullTime) {
   EXPECT_EQ(gum().combotxt->object().localScale.x, 0);
 }
 
+TEST_F(LevelInterface, ButterAndShellCountersTurnIntoTheirOwnTicks) {
+  open(7, "moves 9\ngoals g:90");
+  gum().topShadowLable = scenes::create("butter").add<Label>();
+  gum().topTreasureLable = scenes::create("shells").add<Label>();
+  gum().shadowEnough = scenes::create("butterDone");
+  gum().TreasureEnough = scenes::create("shellsDone");
+  gum().shadowEnough->hide();
+  gum().TreasureEnough->hide();
+  gum().updateShadesLable(4);
+  gum().updateTreasureLable(0);
+  EXPECT_EQ(game->text("butter"), "4");
+  EXPECT_FALSE(game->isVisible("butterDone") || game->isVisible("shells"));
+  EXPECT_TRUE(game->isVisible("shellsDone"));
+}
+
 TEST_F(LevelInterface, TheBearStrikesOnItsCountAndTheBoardPlaysOn) {
   open(7, "moves 9\ngoals g:90\nbear 2");
   const auto iceBlocks = [] {

@@ -125,6 +125,31 @@ TEST_F(PetPages, TheLotteryKeepsToItsOdds) {
   EXPECT_EQ(std::ranges::count(PetGameData::PetUnlockOrNot, 1), PetGameData::kPetCount);
 }
 
+TEST_F(PetPages, AFreeDrawCostsNothingAndOnlyTheFirstChoosesTheCompanion) {
+  open(0, 1, 10);
+  game->tap("album/egg");
+  auto& lottery = the<BuyPets>();
+  lottery.buyPets_costRMB();
+  game->waitFor("PanelBuyPetOver");
+  const int first = GameDataManager::Instance->GetCurrentPetId();
+  EXPECT_NE(first, 0);
+  EXPECT_TRUE(lottery.pets.at(first)->isActive());
+  game->tap("PanelBuyPetOver/ok");
+
+  constexpr int kDraws = 200;
+  int rarest = 0;
+  for (int i = 0; i < kDraws; ++i) {
+    lottery.buyPets_costRMB();
+    lottery.object().hide();
+    lottery.object().show();
+    rarest += lottery.PetGrade->text == "A" ? 1 : 0;
+    lottery.CloseBuyPet();
+    ASSERT_EQ(GameDataManager::Instance->GetCurrentPetId(), first);
+  }
+  EXPECT_NEAR(rarest, 40, 18);
+  EXPECT_EQ(Purse::saved().coins, 10);
+}
+
 class PetPromotion : public testing::TestWithParam<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(Maps, PetPromotion, testing::Values("path", "flat"));

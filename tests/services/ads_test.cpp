@@ -91,6 +91,23 @@ TEST(RewardedVideo, AFailedShowOrADoubleClickDoesNotPayTwice) {
   EXPECT_EQ(stale, 0);
 }
 
+TEST(RewardedVideo, TellsItsListenerOfTheStartAndTheEnd) {
+  struct Screen : Component, VideoAdsShowListener {
+    std::vector<std::string> heard;
+
+    void OnVideoAdsShowStart(const std::string& placement) override { heard.push_back(placement); }
+    void OnVideoAdsShowComplete(const std::string& /*placement*/,
+                                ShowCompletionState state) override {
+      heard.emplace_back(state == ShowCompletionState::COMPLETED ? "watched" : "skipped");
+    }
+  };
+  Menu game(kVideoOnly);
+  auto& screen = scenes::create("screen").add<Screen>();
+  ads().ShowVideoRewardAds(screen);
+  game.wait(7);
+  EXPECT_THAT(screen.heard, testing::ElementsAre("rewardedVideo", "watched"));
+}
+
 TEST(Interstitial, HoldsTheNextSceneUntilItIsClosedEvenWhilePaused) {
   for (const char* settings : {kNetworkOnly, kVideoOnly}) {
     Menu game(settings);

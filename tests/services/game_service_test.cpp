@@ -2,6 +2,7 @@
 
 #include "data/game_data_manager.h"
 #include "playtest/driver/driver.h"
+#include "services/social/google_friends_list.h"
 #include "services/social/submit_achievement.h"
 
 namespace quillby {
@@ -82,6 +83,13 @@ TEST(GameService, ShowsTheFriendsAndThePictureThatTheServiceReports) {
   EXPECT_EQ(rows[1]->child("name").require<Label>().text, "Bo");
   EXPECT_EQ(rows[1]->child("Number").require<Label>().text, "2");
   EXPECT_FALSE(game.isVisible("FriendsPanel/empty"));
+
+  auto& list = *scenes::root().getBelow<GoogleFriendsList>();
+  for (const std::size_t filled : {3U, 4U}) {
+    list.OnFriendListLoadedTest();
+    EXPECT_EQ(game.require("FriendsPanel/list/content").children().size(), filled);
+    EXPECT_EQ(game.text("FriendsPanel/count"), fmt::format("{} friends", filled));
+  }
 }
 
 TEST(Singleton, OutlivesScenesButIsNotMadeAgainOnceDestroyed) {

@@ -164,6 +164,20 @@ TEST_F(Promotion, CrossPromoRotatesBetweenRunsAndKeepsItsDistance) {
   EXPECT_THAT(filesBesideTheSave(), ElementsAre("adsFull.json", "c.png"));
 }
 
+TEST_F(Promotion, CrossPromoHidesItsOfferUntilARenewedPictureIsThere) {
+  publish(1, {"a", "b"});
+  launch("DescriptorUrl");
+  settle();
+  ASSERT_TRUE(CrossPromoController::CrossPromoLoaded());
+  ASSERT_TRUE(std::filesystem::remove(data / "a.png"));
+  server.takeRequests();
+  scenes::root().getBelow<CrossPromoController>()->UpdatePromoSprite();
+  EXPECT_FALSE(CrossPromoController::CrossPromoLoaded());
+  settle();
+  EXPECT_THAT(server.takeRequests(), ElementsAre("a.png"));
+  EXPECT_EQ(promoted(), "a");
+}
+
 class BothPages : public Promotion, public testing::WithParamInterface<bool> {
  protected:
   void launch() { Promotion::launch(GetParam() ? "configFileUrl" : "DescriptorUrl"); }
