@@ -1,6 +1,7 @@
 #include "engine/board_layout.h"
 #include "engine/kinds/structural_kinds.h"
 #include "engine/kinds/template_kinds.h"
+#include "engine/qvx_relay.h"
 #include "engine/visual_manager.h"
 #include "types/small_board.h"
 
@@ -129,6 +130,16 @@ TEST(Cells, OneTakesOverAnothersPieceAndLayers) {
   target.SetBoard(gm().board(1, 1));
   EXPECT_FALSE(target.isFilled());
   EXPECT_TRUE(source.piece()->thisPiece);
+}
+
+TEST(Cells, ATapOnAPanelViewIsRelayedWithItsCell) {
+  SmallBoard board(". . . / . . #");
+  std::vector<Cell> tapped;
+  QVXRelay::dlgOnPanelClick.emplace_back([&tapped](int x, int y) { tapped.push_back({x, y}); });
+  Object& view = *gm().board(3, 1).panel.frontPanel();
+  view.add<BoxCollider>(Vec2(1));
+  board.driver().tap(view);
+  EXPECT_THAT(tapped, testing::ElementsAre(Cell{3, 1}));
 }
 
 TEST(Kinds, TheTemplatesAreHarmlessStartingPoints) {

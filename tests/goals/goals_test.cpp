@@ -80,6 +80,43 @@ TEST(Goals, EachKindIsWonByTheLastMoveAndMissedWhenOneMoreIsWanted) {
   }
 }
 
+TEST(Goals, AGoalCanEndTheLevelByItselfWithMovesToSpare) {
+  struct Case {
+    const char* goal;
+    int count;
+    bool LevelGoals::* ends;
+    const char* grid;
+  };
+  const Case cases[] = {
+      {"score", 1, &LevelGoals::scoreEndsGame, kApples},
+      {"r", 3, &LevelGoals::typeEndsGame, kApples},
+      {"butter", 2, &LevelGoals::shadesEndsGame, "Br Br . r / . . . . / . . . ."},
+      {"shell", 1, &LevelGoals::treasureEndsGame, "t . . . / r r . r / - - - . / - - - ."},
+      {"mushroom", 1, &LevelGoals::christmasTreeEndsGame, "r r . r / M1 . . . / . . . ."},
+      {"climber-r", 1, &LevelGoals::upMonsterEndsGame, ". . . . / mr r . r / . . . . / . . . ."},
+      {"boss", 3, &LevelGoals::bossEndGame, "r r . r / X X X . / . . . ."},
+      {"jelly", 1, &LevelGoals::isColorJellyEnd, "r r . r / Jr . . . / . . . ."},
+  };
+  for (const auto& [goal, count, ends, grid] : cases) {
+    SCOPED_TRACE(goal);
+    Level level(grid, fmt::format("moves 3\ngoals {}:{}", goal, count));
+    level.wc().chanceToSpawn = level.wc().upMonsterChanceToSpawn = 0;
+    level.wc().isMultiCollectGame = false;
+    level.wc().*ends = true;
+    level.driver().wait(1);
+    ASSERT_FALSE(level.wc().isGameOver);
+    matchApples();
+    EXPECT_EQ(level.playOut(), Outcome::Won);
+  }
+}
+
+TEST(Goals, AClimberTakenWithoutItsOwnFlightStillCounts) {
+  Level level(". . . / . . . / mr . .", "moves 3\ngoals climber-r:1");
+  level.wc().upMonsterChanceToSpawn = 0;
+  level.gm().destroyInTime(level.gm().board(1, 1), 0, 0, Vec3(0));
+  EXPECT_EQ(level.playOut(), Outcome::Won);
+}
+
 TEST(Goals, AGoalThatIsNotRequiredHoldsUpTheEndButNotTheWin) {
   Level level(kApples, "moves 2\ngoals r:3 b:500 grass:9");
   level.wc().numToGet[colour_slot::kBlue] = 0;

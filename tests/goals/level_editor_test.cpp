@@ -31,6 +31,14 @@ TEST(LevelEditor, TogglesWrapAroundAndBringDefaultStrengths) {
   EXPECT_THAT(layout.colorArray, ElementsAre(5, 0));
   editor.toggleSubPanelLRAlt(5, 1);
   EXPECT_EQ(layout.spLRAltStrength[5], 1);
+  editor.toggleSubPanelTB(1, 1);
+  editor.toggleSubPanelLR(2, -1);
+  EXPECT_THAT(layout.subPanelTBArray, ElementsAre(0, 1, 0, 0, 0, 0));
+  EXPECT_THAT(layout.subPanelLRArray, ElementsAre(0, 0, wall_type::kCount - 1, 0, 0, 0));
+  editor.togglePiece(1, -1);
+  EXPECT_THAT(layout.pieceArray, ElementsAre(0, piece_type::kCount - 1));
+  editor.toggleSnowSkin(1, 4);
+  EXPECT_THAT(layout.snowPanelSkinArray, ElementsAre(0, 4));
 
   EXPECT_THROW(editor.setPanel(2, 0), LevelFileError);
   EXPECT_THROW(editor.setPiece(0, 16), LevelFileError);

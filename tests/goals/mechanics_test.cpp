@@ -80,6 +80,26 @@ TEST(Mechanics, APieceTakenAtTheEndOfASlideDoesNotFire) {
   EXPECT_EQ(countOf('x'), 1);
 }
 
+TEST(Mechanics, AMixDecidesTheFirstPiecesOfItsCells) {
+  Driver game(
+      {.scene = "GameScene",
+       .level = 7,
+       .sketches = {{7, "moves 9\ncolours 6\nmix 1 r\n.*1 . .*1 . .*1 . .*1\n. . . . . . ."}}});
+  for (const int x : {1, 3, 5, 7}) {
+    EXPECT_EQ(QVXUtils::gm->board(x, 2).piece()->slotNum, colour_slot::kRed) << x;
+  }
+}
+
+TEST(Mechanics, CellsAreStruckAndMergedByCoordinatesOrByTheirPiece) {
+  SmallBoard board(". . . . o x");
+  board.delayRefills(5);
+  board.gm().destroyInTime(*board.gm().board(1, 1).piece(), 0, 0);
+  board.gm().destroyInTimeMarked(3, 1, 0, 0);
+  board.gm().mergePieces(5, 1, 6, 1, true);
+  board.driver().wait(1);
+  EXPECT_EQ(board.picture(), "! . ! . x o");
+}
+
 TEST(Mechanics, WhatWasCutInAMoveDoesNotGrowInIt) {
   SmallBoard board(". . . / V # G / V2 # G / V # # / U # #");
   board.gm().playerMadeAMove();

@@ -1,6 +1,7 @@
 #include "level_ui/level_fixture.h"
 #include "map/road/title_path.h"
 #include "platform/outside/reminders.h"
+#include "services/sharing.h"
 
 namespace quillby {
 namespace {
@@ -159,6 +160,21 @@ TEST_F(LevelInterface, QuittingOverTheOfferCostsOneHeartAndLeavesTimeRunning) {
   EXPECT_FALSE(Commondata::pause);
 }
 
+TEST_F(LevelInterface, ClosingAResultLeadsToTheMapAndNoFurther) {
+  for (const bool won : {true, false}) {
+    open(7, kEndless);
+    gum().showWinOrLose(won, 100);
+    const std::string buttons = won ? "GameWinPanel/ButtonGroup" : "GameLosePanel/ButtonGroup";
+    game->waitFor(buttons);
+    game->tap(buttons + "/close");
+    game->waitForScene("map");
+    game->wait(3);
+    EXPECT_FALSE(game->isVisible("PanelPlay")) << won;
+    EXPECT_EQ(saved().heart_num, won ? 5 : 4);
+    EXPECT_EQ(GameDataManager::Instance->getLevelNumber(), 7);
+  }
+}
+
 TEST_F(LevelInterface, EveryAdAfterAResultEndsInItsButtons) {
   for (const char* settings :
        {R"({"adNetworkEnabled": false})", R"({"videoAdsEnabled": false})", "{}"}) {
@@ -172,6 +188,18 @@ TEST_F(LevelInterface, EveryAdAfterAResultEndsInItsButtons) {
       game->tap("HouseCard/page/close");
       game->waitFor(buttons);
     }
+  }
+}
+
+TEST_F(LevelInterface, AnAdThatCannotBeShownStillEndsInTheButtons) {
+  for (const char* settings : {R"({"adNetworkEnabled": false})", R"({"videoAdsEnabled": false})"}) {
+    options.settings = settings;
+    open(7, kEndless);
+    // The share sheet takes the screen that the ad would need.
+    shareStage(7);
+    gum().showWinOrLose(false, 100);
+    game->waitFor("GameLosePanel/ButtonGroup");
+    EXPECT_FALSE(game->isVisible("HouseCard")) << settings;
   }
 }
 

@@ -1,5 +1,9 @@
+#include "level_ui/characters.h"
+#include "level_ui/dialog_animation.h"
+#include "level_ui/hud_pop_up.h"
 #include "level_ui/level_fixture.h"
 #include "level_ui/screen_fitting.h"
+#include "level_ui/tutorial/guide_manager.h"
 
 namespace quillby {
 namespace {
@@ -101,6 +105,56 @@ TEST_F(LevelInterface, TheBearStrikesOnItsCountAndTheBoardPlaysOn) {
   for (const Board* cell : QVXUtils::gm->cells()) {
     EXPECT_FALSE(cell->panel.is(panel_type::kRock) && cell->isFilled());
   }
+}
+
+TEST_F(LevelInterface, TheHeroineCanDroopAndTheBearBeCalmed) {
+  open(7, "moves 9\ngoals g:90");
+  gum().ac->AnimationStateMachine(GirlAnimaitonState::Fail);
+  game->step(2);
+  EXPECT_EQ(gum().ac->animator->state(), "lose");
+  EXPECT_TRUE(game->hasPlayed("girl_fail"));
+
+  open(7, "moves 9\ngoals g:90\nbear");
+  gum().makeBearAnimationAttack();
+  ASSERT_NE(gum().bac->animator->state(), "idle");
+  gum().makeBearAnimationIdle();
+  EXPECT_EQ(gum().bac->animator->state(), "idle");
+}
+
+TEST_F(LevelInterface, ABarOfPauseButtonsSlidesInAndOutAndReleasesTheClock) {
+  open(7, "moves 9\ngoals g:90");
+  auto& bar = scenes::create("slider").add<GEAControlrLevel>();
+  bar.PauseButtons = scenes::create("pauseBar").add<DialogMotion>();
+  for (const bool shown : {true, false, true}) {
+    bar.ToggleBottomLeft();
+    game->wait(1);
+    EXPECT_EQ(game->isVisible("pauseBar"), shown);
+  }
+
+  GEAControlr& dialogs = *gum().GEAcontrolr;
+  gum().showPausePanel();
+  dialogs.hideAllGUI();
+  EXPECT_EQ(Time::scale(), 0) << "no bar was out";
+  dialogs.m_BottomLeft_IsOn = true;
+  dialogs.hideAllGUI();
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_FALSE(dialogs.PanelBG->activeSelf());
+}
+
+TEST_F(LevelInterface, TheComboTextAndTheOverlaysCanBeShownOnTheirOwn) {
+  open(7, "moves 9\ngoals g:90");
+  ComboPopUp& combo = *QVXUtils::gm->comboScript;
+  combo.start(combo.displayCombo(4));
+  game->wait(1.2f);
+  EXPECT_EQ(combo.object().require<Label>().text, "Combo\n4");
+  EXPECT_GT(combo.object().localScale.x, 0);
+  game->wait(1);
+  EXPECT_EQ(combo.object().localScale.x, 0);
+
+  auto& guide = gum().object().require<GuideManager>();
+  ASSERT_FALSE(guide.obj_bg->isActive());
+  guide.ChangeToSelectLayer();
+  EXPECT_TRUE(guide.obj_bg->isActive() && guide.obj_topbg->isActive());
 }
 
 TEST_F(LevelInterface, ABeatenBearFallsAndItsTallyShowsBareCounts) {

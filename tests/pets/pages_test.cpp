@@ -36,11 +36,19 @@ TEST_F(PetPages, EveryPageShowsItsSkillsAndOnlyAnOwnedPetIsChosen) {
       const std::string popup = fmt::format("skill {} {}", pet, number);
       EXPECT_EQ(game->text(popup + "/value"),
                 std::to_string(skillOf(pet, number).valueAt(levelOfPet(pet))));
-      game->back();
+      pet % 2 == 0 ? game->back() : game->tap(popup + "/ok");
       EXPECT_FALSE(game->isVisible(popup));
     }
   }
   EXPECT_EQ(GameDataManager::Instance->GetCurrentPetId(), 9);
+}
+
+TEST_F(PetPages, APetCastsWhenItIsTouched) {
+  open(2, 1, 0);
+  game->wait(1);
+  game->tap("stand/touch");
+  game->step(2);
+  EXPECT_EQ(game->require("stand").getBelow<Animator>()->state(), "shifa");
 }
 
 TEST_F(PetPages, UpgradesCostTheirPriceOpenSkillsAndEndAtTheTop) {
@@ -163,14 +171,21 @@ TEST_P(PetPromotion, LeadsFromTheMapThroughThePagesAndBackToTheStartPanel) {
     options.stored[fmt::format("GuideDatas_guide_select_{}", hint)] = 1;
   }
   Driver game(options);
-  // One pick in three is spared.
-  for (int pick = 0; pick < 20 && !game.isVisible("PanelPetAds/body"); ++pick) {
-    if (game.isVisible("PanelPlay")) {
-      game.back();
+  const auto pickUntilOffered = [&game] {
+    // One pick in three is spared.
+    for (int pick = 0; pick < 20 && !game.isVisible("PanelPetAds/body"); ++pick) {
+      if (game.isVisible("PanelPlay")) {
+        game.back();
+      }
+      game.tap("17");
+      game.wait(1.5f);
     }
-    game.tap("17");
-    game.wait(1.5f);
-  }
+  };
+  pickUntilOffered();
+  game.tap("PanelPetAds/body/close");
+  EXPECT_FALSE(game.isVisible("PanelPetAds"));
+  game.restart();
+  pickUntilOffered();
   game.tap("PanelPetAds/body/meet");
   game.waitFor("PetPanel");
   EXPECT_FALSE(game.isVisible("PanelPlay") || game.isVisible("PanelPetAds"));

@@ -2,7 +2,9 @@
 #include "goals/winning_conditions.h"
 #include "level_ui/game_ui_manager.h"
 #include "pet_fixture.h"
+#include "pets/animation_machine_controller.h"
 #include "pets/level/pet_skill_produce_in_game.h"
+#include "pets/pet_animation_control.h"
 
 namespace quillby {
 namespace {
@@ -175,6 +177,33 @@ TEST(PetSkills, TheFlipbookPetSpeaksAgainAfterElevenIdles) {
   EXPECT_EQ(frames.prefix(), "chongwu6_idle2_");
   // Each play of 2.4 seconds may wait a tick for the next.
   EXPECT_NEAR(Time::now() - start, 11 * 2.5f + 0.6f, 1.3f);
+}
+
+TEST(PetFigures, AnimationEventsReachBothKindsOfController) {
+  constexpr int kFlipbookPet = 5;
+  for (const int pet : {0, kFlipbookPet}) {
+    Driver game(levelWith(pet, 1));
+    game.waitUntil(Driver::isPlayersTurn);
+    game.wait(3);
+    if (pet == kFlipbookPet) {
+      the<PetAnimationControl>().ChangePetAnimIdel2();
+      game.wait(0.3f);
+      EXPECT_THAT(the<PetAnimationControl>().object().require<SpriteAnimation>().prefix(),
+                  testing::HasSubstr("idle2"));
+      continue;
+    }
+    auto& relay = the<PlayPetSoundInGame>();
+    const auto& animator = relay.AMC->object().require<Animator>();
+    relay.AMC->ChangePetAnimIdel2();
+    game.step();
+    EXPECT_EQ(animator.state(), "idle2");
+    relay.ChangePetAnim();
+    game.step();
+    EXPECT_EQ(animator.state(), "shifa");
+    game.audio().sounds.clear();
+    relay.PlayPetFlySound();
+    EXPECT_TRUE(game.hasPlayed("pet_fly"));
+  }
 }
 
 }  // namespace

@@ -120,5 +120,19 @@ TEST_F(Drawing, ARayThroughABentPointLeadsBackToIt) {
   EXPECT_LT(glm::distance(found, point), 0.1);
 }
 
+TEST_F(Drawing, ATrailFollowsItsObjectAndDiesAway) {
+  Object& spark = ui.addChild("spark");
+  spark.add<Trail>("white", 40, rgb(kRed));
+  for (int x = 0; x <= 100; x += 20) {
+    spark.place({x, 0});
+    step();
+  }
+  EXPECT_EQ(colorAt(100, 0), kRed);
+  EXPECT_NE(colorAt(60, 0), kWhite);
+  EXPECT_EQ(colorAt(140, 0), kWhite);
+  step(60);
+  EXPECT_EQ(colorAt(60, 0), kWhite);
+}
+
 }  // namespace
 }  // namespace quillby

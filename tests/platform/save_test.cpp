@@ -153,6 +153,17 @@ TEST_F(Saves, AFullDiskIsLoggedOnceAndCaughtUpWith) {
   EXPECT_EQ(onDisk(), (SaveFile::Values{{"coins", 300}, {"level", 9}}));
 }
 
+TEST_F(Saves, ASaveWithoutRoomForItsJournalIsStillRead) {
+  const auto awkward = folder.path() / "a?b#c%20d";
+  {
+    Engine engine({.dataFolder = awkward});
+    store::setInt("coins", 5);
+  }
+  ASSERT_TRUE(std::filesystem::create_directory(awkward / "save.sqlite-wal"));
+  EXPECT_EQ(SaveFile(awkward).values(), (SaveFile::Values{{"coins", 5}}));
+  EXPECT_TRUE(std::filesystem::exists(awkward / "save.sqlite"));
+}
+
 TEST_F(Saves, AFolderThatCannotBeMadeDoesNotStopTheGame) {
   const auto obstacle = folder.path() / "file";
   ASSERT_TRUE(writeFile(obstacle, "x"));

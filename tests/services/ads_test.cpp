@@ -121,6 +121,22 @@ TEST(Interstitial, HoldsTheNextSceneUntilItIsClosedEvenWhilePaused) {
   }
 }
 
+TEST(Interstitial, GivesWayToARewardedAdWhileItIsLoadedAgain) {
+  Menu game(kNetworkOnly);
+  bool closed = false;
+  ads().InterstitialClosed.subscribe(scenes::create("s").add<Component>(), [&] { closed = true; });
+  ads().ShowInterstitialAds();
+  game.wait(1);
+  game.back();
+  game.waitUntil([&closed] { return closed; });
+  ASSERT_FALSE(ads().IsInterstitialReady());
+  ads().ShowInterstitialAds("map");
+  game.wait(4);
+  EXPECT_EQ(game.text("countdown"), "1");
+  EXPECT_EQ(scenes::currentName(), "LoadScene");
+  game.waitForScene("map");
+}
+
 TEST(Interstitial, ReportsItsCloseAlthoughItsLockRanOutOnScreen) {
   Menu game;
   int closed = 0;
@@ -154,6 +170,29 @@ TEST(Ads, StayAwayWhenSwitchedOffOrBeforeTheirStartDate) {
     ads().ShowInterstitialAds("map");
     game.step(2);
     EXPECT_EQ(scenes::currentName(), "map");
+  }
+}
+
+TEST(Ads, TheTestModeHasAPanelToTryThem) {
+  Menu game(R"({"testMode": true})");
+  for (const auto& [button, scene] :
+       {std::pair{"Loading", "loading"}, {"Menu", "LoadScene"}, {"Map", "map"}}) {
+    game.waitForScene("LoadScene");
+    game.tap("buttons/more");
+    game.wait(0.5f);
+    game.tap("adsTest");
+    game.tap("AdsTestPanel/Interstitial");
+    game.waitFor("HouseCard");
+    game.tap("HouseCard/page/close");
+    game.wait(1);
+    EXPECT_FALSE(game.isVisible("AdsTestPanel/Promotion")) << "there is none to show";
+    store::setInt("plain", 1);
+    game.tap("AdsTestPanel/Clear");
+    EXPECT_EQ(store::getInt("plain"), 0);
+    game.tap(fmt::format("AdsTestPanel/{}", button));
+    game.step(2);
+    EXPECT_EQ(scenes::currentName(), scene);
+    EXPECT_FALSE(game.isVisible("AdsTestPanel"));
   }
 }
 

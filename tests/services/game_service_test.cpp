@@ -114,5 +114,13 @@ TEST(Sharing, ShowsTheTextAndCopiesIt) {
   EXPECT_EQ(game.text("ShareSheet/dialog/text"), Desktop::current().clipboard);
 }
 
+TEST(Sharing, TheProfileHasItsOwnTextWithTheLevelAfterTheChosenOne) {
+  Driver game({.scene = "map", .level = 4});
+  signIn(game);
+  game.tap("GameCenterPanel/share");
+  EXPECT_THAT(Desktop::current().clipboard,
+              testing::HasSubstr("Bubble Game,the link is , I was on 5 Stage"));
+}
+
 }  // namespace
 }  // namespace quillby

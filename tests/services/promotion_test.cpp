@@ -119,6 +119,8 @@ TEST_F(Promotion, MoreAppsDownloadsOnceADayAndWorksOffline) {
   game->tap("moreGames");
   game->tap("MoreAppsPage/list/content/app/get");
   EXPECT_THAT(Desktop::current().openedLinks, ElementsAre("market://details?id=org.example.a"));
+  game->tap("MoreAppsPage/close");
+  EXPECT_FALSE(game->isVisible("MoreAppsPage"));
 
   restart(kHour);
   EXPECT_THAT(server.takeRequests(), IsEmpty());

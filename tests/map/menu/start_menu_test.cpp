@@ -116,6 +116,34 @@ TEST(StartMenu, TheSocialHandlersClickOpenLinksAndCloseTheLoginNotice) {
   EXPECT_TRUE(game.hasPlayed("button_click"));
 }
 
+TEST(StartMenu, TheBackKeyClosesTheProfileAndThenTheDrawer) {
+  Driver game({.scene = "LoadScene"});
+  game.tap("buttons/more");
+  game.wait(0.5f);
+  game.tap("tiles/profile");
+  game.waitFor("LoginPanel");
+  game.back();
+  game.wait(1);
+  EXPECT_FALSE(game.isVisible("LoginPanel"));
+  EXPECT_TRUE(game.isVisible("MorePanel"));
+  game.back();
+  game.wait(1);
+  EXPECT_FALSE(game.isVisible("MorePanel"));
+  EXPECT_EQ(shownPages(game), "MainPanel");
+  game.tap("top/exit");
+  EXPECT_TRUE(game.isVisible("ExitPanel"));
+}
+
+TEST(StartMenu, StandsStillInTheBackgroundAndGreetsATapAfterwards) {
+  Driver game({.scene = "LoadScene"});
+  game.pause();
+  EXPECT_EQ(Time::scale(), 0);
+  game.resume();
+  EXPECT_EQ(Time::scale(), 1);
+  game.tapAt(game.screenPoint(game.require("MainPanel/heroine")));
+  EXPECT_TRUE(game.hasPlayed("girl_happy"));
+}
+
 TEST(StartPage, ItsButtonsLoadTheirScenesAndTheBackKeyQuits) {
   Driver game({.scene = "StartPage"});
   for (const auto& [button, scene] :

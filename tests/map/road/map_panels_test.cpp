@@ -248,5 +248,29 @@ TEST(FlatMap, StartsAtTheNextLevelAndStaysWithinItsBounds) {
   }
 }
 
+TEST(MapPanels, EachCloseButtonGivesTheMapBack) {
+  const std::vector<const char*> visits[] = {
+      {"settings", "PanelSettings/close"},
+      {"TopBar/stars", "PanelSnow/close"},
+      {"milestones", "PanelSnowMission/close"},
+      {"gameCentre", "LoginPanel/close"},
+      {"gameCentre", "signIn", "GameCenterPanel/close"},
+      {"gameCentre", "GameCenterPanel/friends", "FriendsPanel/close"},
+  };
+  Driver game(mapAfter(2));
+  for (const auto& taps : visits) {
+    SCOPED_TRACE(taps.back());
+    for (const char* path : taps) {
+      game.tap(path);
+      game.wait(1);
+    }
+    EXPECT_FALSE(GameData::isPanelOpen);
+    game.tap("Map1(Clone)/3");
+    EXPECT_TRUE(game.isVisible("PanelPlay"));
+    game.back();
+    game.wait(1);
+  }
+}
+
 }  // namespace
 }  // namespace quillby
