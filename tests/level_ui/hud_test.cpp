@@ -155,6 +155,14 @@ TEST_F(LevelInterface, TheComboTextAndTheOverlaysCanBeShownOnTheirOwn) {
   ASSERT_FALSE(guide.obj_bg->isActive());
   guide.ChangeToSelectLayer();
   EXPECT_TRUE(guide.obj_bg->isActive() && guide.obj_topbg->isActive());
+
+  gum().whiteBG = {gum().PanelBG};
+  gum().showWhiteBG(0);
+  game->tapAt(game->screenPoint(*gum().PanelBG));
+  EXPECT_TRUE(GameData::IsMouseOveEngineUI());
+  GameUIManager::hideWhiteBG(*gum().PanelBG);
+  game->step();
+  EXPECT_FALSE(GameData::IsMouseOveEngineUI());
 }
 
 TEST_F(LevelInterface, ABeatenBearFallsAndItsTallyShowsBareCounts) {

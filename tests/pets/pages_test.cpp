@@ -51,6 +51,16 @@ TEST_F(PetPages, APetCastsWhenItIsTouched) {
   EXPECT_EQ(game->require("stand").getBelow<Animator>()->state(), "shifa");
 }
 
+TEST_F(PetPages, TheCompanionInTheRoomAnswersATouchAndOpensItsPage) {
+  open(2, 1, 0);
+  game->tap("PetPanel/top/back");
+  game->wait(1);
+  game->audio().sounds.clear();
+  game->tap("resident 2/touch");
+  EXPECT_TRUE(game->hasPlayed("pet_2"));
+  game->waitFor("PetPanel");
+}
+
 TEST_F(PetPages, UpgradesCostTheirPriceOpenSkillsAndEndAtTheTop) {
   open(5, 4, 4499);
   EXPECT_TRUE(game->isVisible("row 2/hint"));

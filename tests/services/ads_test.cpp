@@ -91,11 +91,14 @@ TEST(RewardedVideo, AFailedShowOrADoubleClickDoesNotPayTwice) {
   EXPECT_EQ(stale, 0);
 }
 
-TEST(RewardedVideo, TellsItsListenerOfTheStartAndTheEnd) {
+TEST(RewardedVideo, TellsItsListenerOfTheStartATapAndTheEnd) {
   struct Screen : Component, VideoAdsShowListener {
     std::vector<std::string> heard;
 
     void OnVideoAdsShowStart(const std::string& placement) override { heard.push_back(placement); }
+    void OnVideoAdsShowClick(const std::string& /*placement*/) override {
+      heard.emplace_back("tap");
+    }
     void OnVideoAdsShowComplete(const std::string& /*placement*/,
                                 ShowCompletionState state) override {
       heard.emplace_back(state == ShowCompletionState::COMPLETED ? "watched" : "skipped");
@@ -104,8 +107,10 @@ TEST(RewardedVideo, TellsItsListenerOfTheStartAndTheEnd) {
   Menu game(kVideoOnly);
   auto& screen = scenes::create("screen").add<Screen>();
   ads().ShowVideoRewardAds(screen);
+  game.wait(1);
+  game.tap("HouseCard/page/touch");
   game.wait(7);
-  EXPECT_THAT(screen.heard, testing::ElementsAre("rewardedVideo", "watched"));
+  EXPECT_THAT(screen.heard, testing::ElementsAre("rewardedVideo", "tap", "watched"));
 }
 
 TEST(Interstitial, HoldsTheNextSceneUntilItIsClosedEvenWhilePaused) {

@@ -171,7 +171,7 @@ TEST_F(Promotion, CrossPromoHidesItsOfferUntilARenewedPictureIsThere) {
   launch("DescriptorUrl");
   settle();
   ASSERT_TRUE(CrossPromoController::CrossPromoLoaded());
-  ASSERT_TRUE(std::filesystem::remove(data / "a.png"));
+  ASSERT_TRUE(std::filesystem::remove(CrossPromoUtils.GetImagePath("a.png")));
   server.takeRequests();
   scenes::root().getBelow<CrossPromoController>()->UpdatePromoSprite();
   EXPECT_FALSE(CrossPromoController::CrossPromoLoaded());
