@@ -112,6 +112,25 @@ TEST_F(Boosters, TheSnowmanMakesLinePiecesFromTheTopAndThenFiresThem) {
   EXPECT_TRUE(game->hasPlayed("arrowSoundFx"));
 }
 
+TEST_F(Boosters, CollectAGoalPieceOnce) {
+  struct Case {
+    const char* goal;
+    const char* piece;
+    GoalKind kind;
+  };
+  for (const auto [goal, piece, kind] :
+       {Case{"lollipop:5", "l", GoalKind::Lollipop}, Case{"silver:5", "i", GoalKind::SilverCoin}}) {
+    for (int tag = Booster::kCell; tag <= Booster::kColumn; ++tag) {
+      SCOPED_TRACE(fmt::format("{} under booster {}", goal, tag));
+      open(5, fmt::format("moves 20\ngoals {}", goal),
+           fmt::format("r g b y\ng {} y r\nb y r g\ny r g b", piece));
+      dropBooster(*game, Booster::of(tag).button, {2, 3});
+      game->waitUntil(Driver::isPlayersTurn);
+      EXPECT_EQ(goals().remaining(kind, -1), 4);
+    }
+  }
+}
+
 TEST_F(Boosters, CostNothingWhereTheyDoNothing) {
   open(5, "moves 20\ngoals r:500", "# . . -\n. . . .\n. . . .\n. . . .\nS S S S");
   for (const Cell cell : {Cell{1, 5}, Cell{4, 5}, Cell{2, 1}}) {
