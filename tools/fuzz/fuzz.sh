@@ -12,4 +12,5 @@ case $1 in
   *fuzz_list) printf '%s' CgIAAAABAAAAAAAAAAEAAAA= >"$corpus/lists" ;;
   *) echo '{"Version":2,"games":[{"name":"A","pkg":"a.b","icon":"a.png"}]}' >"$corpus/apps" ;;
 esac
-"$1" -max_total_time="$2" -close_fd_mask=2 -verbosity=0 -print_final_stats=1 "$corpus"
+"$1" -seed=1 -max_total_time="$2" -close_fd_mask=2 -verbosity=0 -print_funcs=0 \
+  -print_final_stats=1 "$corpus"

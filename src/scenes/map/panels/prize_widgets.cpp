@@ -21,7 +21,7 @@ void buildCheer(Object& cheer, const Prizes& prizes) {
   auto& cover = cheer.add<CameraAdjust>();
   cover.IsSetBg = true;
   cover.BgTrans =
-      sprite(cheer, "shade", "glow", {.size = Vec2(width + 460), .color = palette::kBark})
+      sprite(cheer, "shade", "glow", {.size = Vec2(width + 460), .color = palette::kVeil})
           ->object();
   rays(cheer, "rays", {.size = width + 340});
   sprite(cheer, "plate", "panel", {.size = Vec2(width + 76, size + 84), .at = {0, -10}});
