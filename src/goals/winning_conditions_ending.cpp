@@ -93,11 +93,9 @@ Routine WinningConditions::popRemainingSpecials() {
 
 Routine WinningConditions::settleLoss() {
   std::optional<LoseReason> offer;
-  if (noMoreType == LoseReason::CountDownBoom) {
-    offer = noMoreType;
-  } else if (isOutOfMoves()) {
+  if (isOutOfMoves() && noMoreType != LoseReason::CountDownBoom) {
     offer = LoseReason::NoMoves;
-  } else if (noMoreType == LoseReason::UpMonster) {
+  } else if (noMoreType == LoseReason::CountDownBoom || noMoreType == LoseReason::UpMonster) {
     offer = noMoreType;
   }
 

@@ -92,6 +92,7 @@ bool WinningConditions::takeArrivals(Pieces& pieces, const std::vector<Cell>& ce
              !piece->markedForDestroy;
     });
     if (found != pieces.end()) {
+      // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it outlives its place here.
       const std::shared_ptr<GamePiece> piece = *found;
       piece->pd->onPieceDestroyed(*piece);
       piece->removePiece();

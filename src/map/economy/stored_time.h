@@ -11,8 +11,7 @@ namespace quillby {
 /// whatever is not a number above 0.
 inline std::optional<std::int64_t> parseStoredTime(std::string_view text) {
   std::int64_t time = 0;
-  const char* end = text.data() + text.size();
-  const bool whole = std::from_chars(text.data(), end, time).ptr == end;
+  const bool whole = std::from_chars(text.begin(), text.end(), time).ptr == text.end();
   return whole && time > 0 ? std::optional(time) : std::nullopt;
 }
 

@@ -30,6 +30,7 @@ OutsideScreen& OutsideScreens::open(const Template& screen) {
 }
 
 OutsideScreen* OutsideScreens::top() const {
+  // NOLINTNEXTLINE(modernize-loop-convert): the newest comes first.
   for (auto each = open_.rbegin(); each != open_.rend(); ++each) {
     if (*each && !(*each)->isClosing()) {
       return each->get();

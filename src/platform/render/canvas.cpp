@@ -80,7 +80,8 @@ void Canvas::add(const TextureKey& texture, const std::array<Vec2, 4>& corners, 
   }
   bounds = bounds.within(clip);
   // Written so that a corner that is not a number also drops the quad.
-  if (!(bounds.size().x > 0 && bounds.size().y > 0)) {
+  const bool hasArea = bounds.size().x > 0 && bounds.size().y > 0;
+  if (!hasArea) {
     return;
   }
   const std::array<Vec2, 4> uvs{Vec2{uv.min.x, uv.max.y}, uv.max, Vec2{uv.max.x, uv.min.y}, uv.min};

@@ -123,6 +123,7 @@ void World::runUpdates() {
     std::ranges::sort(updating_, {}, [](const auto& component) { return component->order_; });
   }
   // Components that come alive meanwhile are appended, and wait for the next frame.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = updating_.size(); i < count; ++i) {
     Component& component = *updating_[i];
     if (component.live_ && component.started_) {

@@ -61,6 +61,7 @@ void paintCountry(Canvas& canvas) {
   for (int segment = segmentAt(view.farZ + 10); segment >= segmentAt(nearZ - kTallestProp);
        --segment) {
     const auto& rows = Scenery::of(segment).rows;
+    // NOLINTNEXTLINE(modernize-loop-convert): from back to front.
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
       if (row->z < view.farZ && row->z > nearZ - kTallestProp) {
         canvas.transform = Affine::of(view.line(row->z).middle, 0, Vec2(pixel));

@@ -41,6 +41,7 @@ TEST(Milestones, AllSixteenPayOnceEachAndThenThePanelSaysSo) {
 
 DriverOptions withStars(const std::vector<int>& stars) {
   std::vector<std::vector<int>> results;
+  results.reserve(stars.size());
   for (const int won : stars) {
     results.push_back({won, 1000, 1});
   }

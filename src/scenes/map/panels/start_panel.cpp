@@ -21,7 +21,7 @@ void addStars(Object& body, PanelPlay& play) {
   play.stars_1 = star("star1", 96, 14, {-100, 84});
   play.stars_3 = star("star3", 96, -14, {100, 84});
   play.stars_2 = star("star2", 118, 0, {0, 104});
-  static_cast<StarRow&>(body.add<StarsManager>()) = play;
+  static_cast<StarRow&>(body.add<StarsManager>()) = static_cast<const StarRow&>(play);
 }
 
 void addGoals(Object& body) {

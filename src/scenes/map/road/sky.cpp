@@ -95,7 +95,7 @@ void paintBirds(Canvas& canvas, float alpha) {
 void paintSkyline(Canvas& canvas, const Stretch& stretch, float alpha) {
   const std::string name = fmt::format("{}_horizon", stretch.name);
   const float width = art::require(name)->frame.size().x * kSkylineScale;
-  const int copies = static_cast<int>(screen::visibleSize().x / width / 2 + 0.5f);
+  const int copies = static_cast<int>(std::lround(screen::visibleSize().x / width / 2));
   for (int copy = -copies; copy <= copies; ++copy) {
     put(canvas, name, {width * static_cast<float>(copy), -kSkylineSunk - 50 * (1 - alpha)},
         kSkylineScale, faded(std::min(1.f, 2 * alpha)));
