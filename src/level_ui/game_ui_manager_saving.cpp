@@ -91,7 +91,10 @@ void GameUIManager::subtractHeart() {
     return;
   }
   GameDataManager& saved = *GameDataManager::Instance;
-  saved.decrHeartNum();
+  // A level can be started without a heart, from the replay page for one.
+  if (saved.getHeartNum() > 0) {
+    saved.decrHeartNum();
+  }
   const std::int64_t now = GetTimeStamp();
   if (saved.getHeartTime() == "0") {
     saved.setHeartTime(std::to_string(now));
