@@ -147,6 +147,14 @@ TEST_F(LevelInterface, TheClockStandsFromTheBackgroundUntilThePanelIsClosed) {
   EXPECT_EQ(goals().timeKeeper, played + 5);
 }
 
+TEST_F(LevelInterface, ALevelLostWithoutAHeartLeavesNoDebt) {
+  open(7, kEndless);
+  GameDataManager::Instance->setHeartNum(0);
+  gum().subtractHeart();
+  EXPECT_EQ(saved().heart_num, 0);
+  EXPECT_EQ(Commondata::HeartNumber, 0);
+}
+
 TEST_F(LevelInterface, QuittingOverTheOfferCostsOneHeartAndLeavesTimeRunning) {
   open(7, "moves 1\ngoals g:99");
   matchApples();
