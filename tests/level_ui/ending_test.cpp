@@ -126,7 +126,6 @@ TEST_F(LevelInterface, AContinueAfterTheTimeRanOutBuysTenSeconds) {
 
 TEST_F(LevelInterface, DecliningAnOfferOfAVideoAloneLosesTheLevel) {
   open(7, "moves 1\ngoals g:99");
-  gum().PanelAds = gum().buyMorePanel;
   matchApples();
   game->waitFor("BuyMorePanel");
   gum().CancelVisitVideoAddMoves();

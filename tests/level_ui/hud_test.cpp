@@ -123,12 +123,12 @@ TEST_F(LevelInterface, TheHeroineCanDroopAndTheBearBeCalmed) {
 
 TEST_F(LevelInterface, ABarOfPauseButtonsSlidesInAndOutAndReleasesTheClock) {
   open(7, "moves 9\ngoals g:90");
-  auto& bar = scenes::create("slider").add<GEAControlrLevel>();
-  bar.PauseButtons = scenes::create("pauseBar").add<DialogMotion>();
-  for (const bool shown : {true, false, true}) {
-    bar.ToggleBottomLeft();
+  for (const float away : {0.f, 0.1f, 1.f}) {
+    game->wait(away);
+    gum().showPausePanel();
     game->wait(1);
-    EXPECT_EQ(game->isVisible("pauseBar"), shown);
+    EXPECT_TRUE(game->isVisible("Sound Buttons")) << away;
+    gum().hidePausePanel();
   }
 
   GEAControlr& dialogs = *gum().GEAcontrolr;

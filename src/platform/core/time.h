@@ -17,7 +17,6 @@ class Time {
   /// Game seconds in this frame: 0 while the time scale is 0.
   static float delta() { return toSeconds(step()); }
   static float now() { return toSeconds(ticks_); }
-  static float unscaledNow() { return toSeconds(ticks(true)); }
   static float scale() { return scale_; }
   /// 0 freezes every wait, delayed call, tween and animation that runs in game time.
   static void setScale(float scale) { scale_ = scale; }

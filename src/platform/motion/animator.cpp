@@ -67,10 +67,6 @@ int Animator::getInteger(std::string_view parameter) const {
   return entry != integers_.end() ? entry->second : 0;
 }
 
-bool Animator::hasState(std::string_view stateName) const {
-  return motion_->states.contains(stateName);
-}
-
 const std::string& Animator::state() const {
   static const std::string kNone;
   return clip_ != nullptr ? clip_->name : kNone;

@@ -28,7 +28,6 @@ class Animator : public Component {
   /// Sets a parameter; a change plays the state that the file's "integers" lists for the value.
   void setInteger(std::string_view parameter, int value);
   [[nodiscard]] int getInteger(std::string_view parameter) const;
-  [[nodiscard]] bool hasState(std::string_view stateName) const;
   /// Empty while no state plays.
   [[nodiscard]] const std::string& state() const;
   /// The time in the current state in lengths of its clip: 1 or more once it has played through.

@@ -216,10 +216,6 @@ Tween& fade(Object& object, float toAlpha, float duration) {
                 [](Object& target) -> float& { return target.tint.a; });
 }
 
-Tween& tint(Object& object, Color to, float duration) {
-  return change(object, Property::Tint, duration, to, &Object::tint);
-}
-
 Tween& shake(Object& object, Vec2 amount, float duration) {
   return start(object, Property::None, duration, [amount](Object&) -> Tween::Apply {
     return [amount](Object& target, float t) {

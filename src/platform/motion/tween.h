@@ -69,7 +69,6 @@ Tween& scale(Object& object, float to, float duration);
 Tween& swell(Object& object, float to, float duration);
 Tween& rotate(Object& object, float toDegrees, float duration);
 Tween& fade(Object& object, float toAlpha, float duration);
-Tween& tint(Object& object, Color to, float duration);
 /// Jolts the object's pose by up to `amount` of its parent's units, dying away.
 Tween& shake(Object& object, Vec2 amount, float duration);
 /// Hands `apply` the values from `from` to `to`, for as long as `object` lives.

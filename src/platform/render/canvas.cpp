@@ -61,17 +61,6 @@ void Canvas::stretch(const Picture& shown, const std::array<Vec2, 4>& corners, C
   add({shown.page}, corners, shown.uv, {color, color, color, color});
 }
 
-void Canvas::line(Vec2 from, Vec2 to, float width, Color color) {
-  if (from == to) {
-    return;
-  }
-  const Vec2 along = glm::normalize(to - from) * width / 2.f;
-  const Vec2 across{-along.y, along.x};
-  shape({transform(from - across), transform(to - across), transform(to + across),
-         transform(from + across)},
-        {color, color, color, color});
-}
-
 void Canvas::add(const TextureKey& texture, const std::array<Vec2, 4>& corners, const Rect& uv,
                  const std::array<Color, 4>& colors) {
   Rect bounds{corners[0], corners[0]};

@@ -60,8 +60,6 @@ class Canvas {
   void shape(const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors);
   /// Stretches a picture over four screen points: bottom left, bottom right, top right, top left.
   void stretch(const Picture& shown, const std::array<Vec2, 4>& corners, Color color = {});
-  /// A straight line in the object's units.
-  void line(Vec2 from, Vec2 to, float width, Color color);
 
   /// Starts a frame, and fills it with what the cameras see.
   void drawScene();

@@ -81,10 +81,6 @@ Object& require(std::string_view name) {
   return *found;
 }
 
-Object* findWithTag(std::string_view tag) {
-  return firstActive(root(), [tag](const Object& each) { return each.tag == tag; });
-}
-
 Object& root() {
   return World::current().root;
 }

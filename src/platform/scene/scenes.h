@@ -35,7 +35,6 @@ Object& create(std::string name);
 Object* find(std::string_view name);
 /// As `find`, for an object that must exist.
 Object& require(std::string_view name);
-Object* findWithTag(std::string_view tag);
 /// The unnamed parent of the objects at the top of the scene.
 Object& root();
 

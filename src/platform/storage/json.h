@@ -35,7 +35,6 @@ class Json {
   [[nodiscard]] std::string dump() const;
 
   [[nodiscard]] Kind kind() const { return kind_; }
-  [[nodiscard]] bool isNull() const { return kind_ == Kind::Null; }
   [[nodiscard]] std::optional<bool> asBool() const;
   /// Only for a whole number that fits.
   [[nodiscard]] std::optional<int> asInt() const;

@@ -84,6 +84,8 @@ void buildContinuePanel(Object& root, GameUIManager& gum) {
   Object& panel = *dialog(root, "BuyMorePanel",
                           {.title = "Play on?", .width = 420, .height = 400, .close = true});
   gum.buyMorePanel = panel;
+  // The offer of a video shares this panel.
+  gum.PanelAds = panel;
   gum.LoseTypePanelTitle = titleOf(panel);
   closeButtonOf(panel)->onClick(gum, &GameUIManager::buyMoreCanel);
   buildDetails(panel, gum);

@@ -1,5 +1,6 @@
 #include "level_ui/behaviours/fx_toggle.h"
 #include "level_ui/click.h"
+#include "level_ui/dialog_animation.h"
 #include "level_ui/game_ui_manager.h"
 #include "level_ui/small_behaviours.h"
 #include "scenes/kit/widgets.h"
@@ -9,6 +10,13 @@ namespace quillby {
 namespace {
 
 using namespace widgets;
+
+/// Brings the bar of switches in as the pause opens, and puts it away as it closes.
+class SwitchBar : public GEAControlrLevel {
+ public:
+  void onEnable() override { ToggleBottomLeft(); }
+  void onDisable() override { hideAllGUI(); }
+};
 
 /// The pause's dialogs take turns over one veil, so that the level does not flash between them.
 Object& page(Object& panel, std::string name, DialogOptions options) {
@@ -71,12 +79,17 @@ Object& buildExitQuestion(Object& panel, Object& menu, GameUIManager& gum) {
   Object& question =
       page(panel, "ExitGamePanel",
            {.title = "Give up?", .ribbon = "ribbon_blue", .width = 380, .height = 400});
+  Object& light =
+      sprite(question, "light", "glow", {.size = Vec2(280, 220), .at = {0, 66}})->object();
+  light.hide();
+  gum.whiteBG = {light};
   bob(sprite(question, "heart", "heart_big_sad", {.at = {0, 66}})->object(), 4);
   label(question, "text", "If you leave now,\nyou will lose a heart.",
         {.size = 22, .at = {0, -46}});
   button(question, "Leave", {.text = "Leave", .hue = Hue::Pink, .width = 150, .at = {-82, -128}})
       ->onClick(gum, &GameUIManager::ExitGame);
-  const auto playOn = [&gum, &menu, &question] {
+  const auto playOn = [&gum, &menu, &question, &light] {
+    GameUIManager::hideWhiteBG(light);
     question.hide();
     menu.show();
     gum.hidePausePanel();
@@ -98,6 +111,8 @@ void buildPausePanel(Object& root, GameUIManager& gum) {
   gum.PausePanel = panel;
 
   Object& menu = buildMenu(panel, gum);
+  panel.add<SwitchBar>().PauseButtons =
+      menu.child("Sound Buttons").add<DialogMotion>(DialogMotion::Style::Pop);
   Object& question = buildExitQuestion(panel, menu, gum);
   button(menu, "Quit",
          {.text = "Quit",
@@ -107,9 +122,10 @@ void buildPausePanel(Object& root, GameUIManager& gum) {
           .height = 58,
           .at = {0, -122}})
       ->onClick(menu.add<SelfHide>(), &SelfHide::Hide)
-      .onClick([&question] {
+      .onClick([&gum, &question] {
         playClick(AudioPlayer::current->button_click_ok);
         question.show();
+        gum.showWhiteBG(0);
       });
 }
 
