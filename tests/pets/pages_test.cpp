@@ -168,19 +168,20 @@ TEST_F(PetPages, AFreeDrawCostsNothingAndOnlyTheFirstChoosesTheCompanion) {
   EXPECT_EQ(Purse::saved().coins, 10);
 }
 
-class PetPromotion : public testing::TestWithParam<std::string> {};
-
-INSTANTIATE_TEST_SUITE_P(Maps, PetPromotion, testing::Values("path", "flat"));
-
-TEST_P(PetPromotion, LeadsFromTheMapThroughThePagesAndBackToTheStartPanel) {
+/// A map on which level 17, which has the promotion, is the next to play.
+DriverOptions promotionMap(const char* frontEnd) {
   DriverOptions options = onTheMap(saveWithPet(0, 1));
-  options.settings = fmt::format(R"({{"mapFrontEnd": "{}"}})", GetParam());
+  options.settings = fmt::format(R"({{"mapFrontEnd": "{}"}})", frontEnd);
   options.stored["global_item_level_num"] = 16;
   options.stored["global_item_coin_count"] = BuyPets::kPrice;
   for (const char* hint : {"cookit", "snow", "spin"}) {
     options.stored[fmt::format("GuideDatas_guide_select_{}", hint)] = 1;
   }
-  Driver game(options);
+  return options;
+}
+
+TEST(PetPromotion, LeadsFromTheMapThroughThePagesAndBackToTheStartPanel) {
+  Driver game(promotionMap("path"));
   const auto pickUntilOffered = [&game] {
     // One pick in three is spared.
     for (int pick = 0; pick < 20 && !game.isVisible("PanelPetAds/body"); ++pick) {
@@ -209,6 +210,19 @@ TEST_P(PetPromotion, LeadsFromTheMapThroughThePagesAndBackToTheStartPanel) {
   game.tap("PetPanel/top/back");
   game.tap("PanelPlay/body/play");
   game.waitForScene("GameScene");
+}
+
+TEST(PetPromotion, TheFlatMapOpensTheStartPanelAlone) {
+  Driver game(promotionMap("flat"));
+  // The road would have raised it at least once in these picks.
+  for (int pick = 0; pick < 8; ++pick) {
+    game.tap("map/17");
+    game.waitFor("PanelPlay/body/play");
+    game.wait(1.5f);
+    ASSERT_FALSE(game.isVisible("PanelPetAds")) << pick;
+    game.back();
+    game.waitUntil([&game] { return !game.isVisible("PanelPlay"); }, "the start panel to close");
+  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "data/game_data_manager.h"
 #include "map/panels/free_pet_offer.h"
 #include "map/panels/panel_play.h"
-#include "pets/menu/panel_pet_ads.h"
 
 namespace quillby {
 namespace {
@@ -43,9 +42,7 @@ Routine ButtonSprite::MoveIn() {
   PanelPlay& play = PanelPlay::find();
   play.setPanelLevelNum();
   play.PlayMoveIn();
-  const int level = levelNamedBy(object());
-  offerFreePet(level, "PanelFreePet1");
-  PanelPetAds::maybePromotePet(level);
+  offerFreePet(levelNamedBy(object()), "PanelFreePet1");
 }
 
 void ButtonSprite::playButtonClickEffect() {
