@@ -6,17 +6,22 @@
 namespace quillby {
 namespace {
 
-void share(std::string_view opening, std::string_view separator, int stage) {
-  ShareSheet::open({.title = "Share via...",
-                    .subject = "Share to Friends",
-                    .text = fmt::format("{}{}{}{} Stage. Wish play with you.Come join me!", opening,
-                                        GameData::googleShareUrl, separator, stage)});
+/// Without a store link the sentence leaves the link out, rather than show an empty one.
+void share(std::string_view game, std::string_view separator, int stage) {
+  const std::string& link = GameData::googleShareUrl;
+  const std::string found =
+      link.empty() ? fmt::format("I found a Cool {} Game, I was on ", game)
+                   : fmt::format("I found a Cool {} Game,the link is {}{}", game, link, separator);
+  ShareSheet::open(
+      {.title = "Share via...",
+       .subject = "Share to Friends",
+       .text = fmt::format("{}{} Stage. Wish play with you.Come join me!", found, stage)});
 }
 
 }  // namespace
 
 void shareStage(int stage) {
-  share("I found a Cool Match Game,the link is ", " , I was on ", stage);
+  share("Match", " , I was on ", stage);
 }
 
 std::string storeLink(const std::string& packageId) {
@@ -24,8 +29,7 @@ std::string storeLink(const std::string& packageId) {
 }
 
 void ShareByFaceBook::ShareButton() {
-  share("I found a Cool Bubble Game,the link is ", ", I was on ",
-        GameDataManager::Instance->getLevelNumber() + 1);
+  share("Bubble", ", I was on ", GameDataManager::Instance->getLevelNumber() + 1);
 }
 
 }  // namespace quillby

@@ -106,20 +106,29 @@ TEST(Singleton, OutlivesScenesButIsNotMadeAgainOnceDestroyed) {
 }
 
 TEST(Sharing, ShowsTheTextAndCopiesIt) {
-  Driver game({.scene = "LoadScene", .settings = R"({"googleShareUrl": "https://example.org/q"})"});
-  game.tap("buttons/share");
-  EXPECT_EQ(Desktop::current().clipboard,
-            "I found a Cool Match Game,the link is https://example.org/q , I was on 1 Stage. Wish "
-            "play with you.Come join me!");
-  EXPECT_EQ(game.text("ShareSheet/dialog/text"), Desktop::current().clipboard);
+  for (const auto& [settings, text] :
+       {std::pair{R"({"googleShareUrl": "https://example.org/q"})",
+                  "I found a Cool Match Game,the link is https://example.org/q , I was on 1 "
+                  "Stage. Wish play with you.Come join me!"},
+        {"{}", "I found a Cool Match Game, I was on 1 Stage. Wish play with you.Come join me!"}}) {
+    Driver game({.scene = "LoadScene", .settings = settings});
+    game.tap("buttons/share");
+    EXPECT_EQ(Desktop::current().clipboard, text);
+    EXPECT_EQ(game.text("ShareSheet/dialog/text"), Desktop::current().clipboard);
+  }
 }
 
 TEST(Sharing, TheProfileHasItsOwnTextWithTheLevelAfterTheChosenOne) {
-  Driver game({.scene = "map", .level = 4});
-  signIn(game);
-  game.tap("GameCenterPanel/share");
-  EXPECT_THAT(Desktop::current().clipboard,
-              testing::HasSubstr("Bubble Game,the link is , I was on 5 Stage"));
+  for (const auto& [settings, opening] :
+       {std::pair{
+            R"({"googleShareUrl": "https://example.org/q"})",
+            "I found a Cool Bubble Game,the link is https://example.org/q, I was on 5 Stage."},
+        {"{}", "I found a Cool Bubble Game, I was on 5 Stage."}}) {
+    Driver game({.scene = "map", .level = 4, .settings = settings});
+    signIn(game);
+    game.tap("GameCenterPanel/share");
+    EXPECT_THAT(Desktop::current().clipboard, testing::StartsWith(opening));
+  }
 }
 
 }  // namespace
