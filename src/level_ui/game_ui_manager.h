@@ -228,6 +228,8 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   std::array<Ref<Object>, 2> RewardPetPanel;
 
   void showWinOrLose(bool won, std::int64_t score);
+  /// The goals are met and the level is over, though its result may still be on its way.
+  [[nodiscard]] bool isLevelWon() const;
   void windata(int stars, std::int64_t score);
   static void setThroughFiveConsecutiveNumber(int level);
   static void MissionUpdata(int level);
@@ -264,6 +266,8 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   void declineContinue();
 
   bool giveFirstWinGift();
+  /// Keeps the result, the coins and what the win unlocks, once.
+  void saveWin(int stars, std::int64_t score);
   Routine WInWaitTime(float wait, int stars, std::int64_t score);
   void showResultAd();
   void showButtonGroup();
@@ -273,6 +277,7 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   float currentFill = 0;
   int attackCountdown_ = 0;
   bool heartTaken_ = false;
+  bool winSaved_ = false;
 };
 
 }  // namespace quillby

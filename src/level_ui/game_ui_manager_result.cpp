@@ -1,4 +1,5 @@
 #include "data/game_data_manager.h"
+#include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
 #include "level_ui/click.h"
 #include "level_ui/dialog_animation.h"
@@ -72,15 +73,26 @@ bool GameUIManager::giveFirstWinGift() {
   return false;
 }
 
-Routine GameUIManager::WInWaitTime(float wait, int stars, std::int64_t score) {
+bool GameUIManager::isLevelWon() const {
+  return wc->isGameOver && wc->isPlayerWon();
+}
+
+void GameUIManager::saveWin(int stars, std::int64_t score) {
+  if (std::exchange(winSaved_, true)) {
+    return;
+  }
   if (wc->isAttackBearGame) {
     store::setInt(kBearWinsKey, store::getInt(kBearWinsKey) + 1);
     SubmitAchievement::Instance()->submitBeatDragonTimes();
   }
-  // Before the wait, so that closing the game during a gift does not lose the win or its coins.
   windata(stars, score);
   GameWinAddCoinSkill::pay();
   MissionUpdata(currentLevel);
+}
+
+Routine GameUIManager::WInWaitTime(float wait, int stars, std::int64_t score) {
+  // Before the wait, so that closing the game during a gift does not lose the win or its coins.
+  saveWin(stars, score);
   co_await seconds(wait);
 
   Panelrew->hideRewardPanel();
@@ -164,9 +176,16 @@ void GameUIManager::RestartGame() {
 
 void GameUIManager::ExitGame() {
   playClick(audioPlayer->button_click_ok);
+  // Leaving during the closing bonus keeps the win as it stands, and with it the heart.
+  const bool won = isLevelWon();
+  if (won) {
+    saveWin(starStatus, gm->score);
+  }
   TitlePath::isMoved = false;
   leaveForMap();
-  subtractHeart();
+  if (!won) {
+    subtractHeart();
+  }
 }
 
 }  // namespace quillby

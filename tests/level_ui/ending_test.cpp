@@ -160,11 +160,32 @@ TEST_F(LevelInterface, QuittingOverTheOfferCostsOneHeartAndLeavesTimeRunning) {
   game->waitFor("BuyMorePanel");
   game->back();
   game->tap("Quit");
+  EXPECT_EQ(game->text("ExitGamePanel/text"), "If you leave now,\nyou will lose a heart.");
   game->tap("Leave");
   game->waitForScene("map");
   EXPECT_EQ(saved().heart_num, 4);
   EXPECT_EQ(Time::scale(), 1);
   EXPECT_FALSE(Commondata::pause);
+}
+
+TEST_F(LevelInterface, QuittingDuringTheClosingBonusKeepsTheWinAndTheHeart) {
+  open(7, "moves 9\ngoals r:3");
+  const int coins = saved().coin_count;
+  matchApples();
+  game->waitUntil(
+      [] { return QVXUtils::gm->gameState == GameState::GameFinalizing && gum().isLevelWon(); },
+      "the closing bonus");
+  game->back();
+  game->tap("Quit");
+  EXPECT_EQ(game->text("ExitGamePanel/text"), "Your win is saved,\nand your heart is kept.");
+  game->tap("Leave");
+  game->waitForScene("map");
+  game->restart();
+  EXPECT_EQ(saved().heart_num, 5);
+  EXPECT_EQ(saved().level_num, 7);
+  ASSERT_EQ(saved().level_infos.size(), 7U);
+  EXPECT_EQ(saved().level_infos[6][2], 1) << "one win";
+  EXPECT_GT(saved().coin_count, coins);
 }
 
 TEST_F(LevelInterface, ClosingAResultLeadsToTheMapAndNoFurther) {

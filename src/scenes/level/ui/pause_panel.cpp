@@ -75,17 +75,35 @@ Object& buildMenu(Object& panel, GameUIManager& gum) {
   return menu;
 }
 
+/// The title, picture and text of the question to leave, before the level is won and after.
+struct LeavingWords {
+  const char* title;
+  const char* heart;
+  const char* text;
+};
+constexpr LeavingWords kGivingUp{"Give up?", "heart_big_sad",
+                                 "If you leave now,\nyou will lose a heart."};
+constexpr LeavingWords kLeavingAWin{"Leave now?", "heart_big",
+                                    "Your win is saved,\nand your heart is kept."};
+
+/// Once the level is won, leaving keeps the win and costs no heart, and the question says so.
+void askAboutLeaving(Object& question, const GameUIManager& gum) {
+  const LeavingWords& words = gum.isLevelWon() ? kLeavingAWin : kGivingUp;
+  titleOf(question)->text = words.title;
+  question.child("heart").require<Sprite>().set(words.heart);
+  question.child("text").require<Label>().text = words.text;
+}
+
 Object& buildExitQuestion(Object& panel, Object& menu, GameUIManager& gum) {
   Object& question =
       page(panel, "ExitGamePanel",
-           {.title = "Give up?", .ribbon = "ribbon_blue", .width = 380, .height = 400});
+           {.title = kGivingUp.title, .ribbon = "ribbon_blue", .width = 380, .height = 400});
   Object& light =
       sprite(question, "light", "glow", {.size = Vec2(280, 220), .at = {0, 66}})->object();
   light.hide();
   gum.whiteBG = {light};
-  bob(sprite(question, "heart", "heart_big_sad", {.at = {0, 66}})->object(), 4);
-  label(question, "text", "If you leave now,\nyou will lose a heart.",
-        {.size = 22, .at = {0, -46}});
+  bob(sprite(question, "heart", kGivingUp.heart, {.at = {0, 66}})->object(), 4);
+  label(question, "text", kGivingUp.text, {.size = 22, .at = {0, -46}});
   button(question, "Leave", {.text = "Leave", .hue = Hue::Pink, .width = 150, .at = {-82, -128}})
       ->onClick(gum, &GameUIManager::ExitGame);
   const auto playOn = [&gum, &menu, &question, &light] {
@@ -124,6 +142,7 @@ void buildPausePanel(Object& root, GameUIManager& gum) {
       ->onClick(menu.add<SelfHide>(), &SelfHide::Hide)
       .onClick([&gum, &question] {
         playClick(AudioPlayer::current->button_click_ok);
+        askAboutLeaving(question, gum);
         question.show();
         gum.showWhiteBG(0);
       });
