@@ -10,6 +10,7 @@
 #include "scenes/services/more_apps_pages.h"
 #include "services/promotion/cross_promo_controller.h"
 #include "services/promotion/more_app.h"
+#include "services/promotion/more_apps_scroll_controller.h"
 #include "services/promotion/promotion_cache.h"
 #include "services/promotion_server.h"
 
@@ -136,6 +137,38 @@ TEST_F(Promotion, MoreAppsDownloadsOnceADayAndWorksOffline) {
   server.stop();
   restart(kDay);
   EXPECT_THAT(rows(), ElementsAre("b"));
+}
+
+TEST_F(Promotion, MoreAppsListsAPageOfAHugeDescriptorWithIconsAtTheirRowsSize) {
+  Json entries = Json::array();
+  constexpr int kEntries = 20000;
+  for (int index = 0; index < kEntries; ++index) {
+    entries.add(entry(fmt::format("app {}", index), fmt::format("{}.png", index), "org.example.a"));
+  }
+  constexpr int kWide = 2048;
+  server.put("0.png", encodeJpeg({kWide, kWide / 2, std::vector<std::uint8_t>(2 * kWide * kWide)}));
+  for (int index = 1; index < 50; ++index) {
+    server.put(fmt::format("{}.png", index), picture(1000));
+  }
+  server.put("apps.json", Json::object().set("Version", 1).set("games", entries).dump());
+  launch("configFileUrl");
+  settle();
+
+  const auto& page = game->require("MoreAppsPage").require<MoreAppsScrollController>();
+  EXPECT_EQ(server.takeRequests().size(), 1U + page.mostRows);
+  EXPECT_EQ(rows().size(), page.mostRows);
+  EXPECT_EQ(filesBesideTheSave().size(), 1U + page.mostRows);
+  // At most two pixels to each design pixel of the icon's frame, as the baked art has.
+  const auto fitsItsRow = [](const Image& icon, const Sprite& frame) {
+    return std::max(icon.width, icon.height) <= 2 * frame.size->x;
+  };
+  const auto kept = decodeImage(*readFile(MoreAppsUtils.GetImagePath("0.png")));
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->width, 2 * kept->height);
+  for (const Object* row : game->require("MoreAppsPage/list/content").children()) {
+    const auto& frame = row->child("icon").require<Sprite>();
+    EXPECT_TRUE(fitsItsRow(*kept, frame) && fitsItsRow(*frame.image(), frame));
+  }
 }
 
 TEST_F(Promotion, CrossPromoRotatesBetweenRunsAndKeepsItsDistance) {
@@ -279,6 +312,17 @@ TEST_F(Promotion, OnlyPicturesOfAUsableSizeAreDecoded) {
   game->screenshot(folder.path() / "small.png");
   EXPECT_EQ(decodeImage(*readFile(folder.path() / "wide.png")), nullptr);
   EXPECT_EQ(decodeImage(*readFile(folder.path() / "small.png"))->height, 80);
+}
+
+TEST(PictureFitting, KeepsProportionsAndLendsNoTintFromClearPixels) {
+  // Red, then clear black: shrunk to one pixel, half clear red.
+  const auto halfClear = std::make_shared<const Image>(Image{2, 1, {255, 0, 0, 255, 0, 0, 0, 0}});
+  const auto fitted = fitWithin(halfClear, 1);
+  EXPECT_THAT(fitted->pixels, ElementsAre(255, 0, 0, 128));
+  EXPECT_EQ(fitWithin(halfClear, 2), halfClear);
+  const auto wide = fitWithin(decodeImage(picture(kLongestImageSide)), 100);
+  EXPECT_EQ(wide->width, 100);
+  EXPECT_EQ(wide->height, 1);
 }
 
 TEST_F(Promotion, TheShippedPageListsPicturesNamedAfterTheirApps) {

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "platform/render/surface.h"
 
@@ -82,6 +84,51 @@ std::string encodeJpeg(const Image& image) {
   bytes.resize(saved ? SDL_RWtell(output) : 0);
   SDL_RWclose(output);
   return bytes;
+}
+
+std::shared_ptr<const Image> fitWithin(std::shared_ptr<const Image> image, int longestSide) {
+  const int longest = image ? std::max(image->width, image->height) : 0;
+  if (longest <= longestSide || longestSide < 1) {
+    return image;
+  }
+  const auto shortened = [&](int side) {
+    return std::max(
+        1, static_cast<int>(std::lround(static_cast<double>(side) * longestSide / longest)));
+  };
+  const Image& source = *image;
+  Image fitted{shortened(source.width), shortened(source.height), {}};
+  fitted.pixels.resize(std::size_t{4} * fitted.width * fitted.height);
+  // The source pixels that fall to the nth of `count` output pixels along a side of `length`.
+  const auto span = [](int n, int count, int length) {
+    const int first = n * length / count;
+    return std::pair{first, std::max(first + 1, (n + 1) * length / count)};
+  };
+  std::uint8_t* out = fitted.pixels.data();
+  for (int y = 0; y < fitted.height; ++y) {
+    const auto [top, bottom] = span(y, fitted.height, source.height);
+    for (int x = 0; x < fitted.width; ++x, out += 4) {
+      const auto [left, right] = span(x, fitted.width, source.width);
+      // Colours are weighed by their cover, so that clear pixels lend them no tint.
+      std::array<std::uint64_t, 4> sums{};
+      for (int row = top; row < bottom; ++row) {
+        const std::uint8_t* in =
+            &source.pixels[std::size_t{4} * (static_cast<std::size_t>(row) * source.width + left)];
+        for (int column = left; column < right; ++column, in += 4) {
+          for (int channel = 0; channel < 3; ++channel) {
+            sums[channel] += std::uint64_t{in[channel]} * in[3];
+          }
+          sums[3] += in[3];
+        }
+      }
+      const std::uint64_t count = std::uint64_t(bottom - top) * (right - left);
+      for (int channel = 0; channel < 3; ++channel) {
+        out[channel] =
+            static_cast<std::uint8_t>(sums[3] > 0 ? (sums[channel] + sums[3] / 2) / sums[3] : 0);
+      }
+      out[3] = static_cast<std::uint8_t>((sums[3] + count / 2) / count);
+    }
+  }
+  return std::make_shared<const Image>(std::move(fitted));
 }
 
 }  // namespace quillby

@@ -15,5 +15,8 @@ inline constexpr int kLongestImageSide = 2048;
 std::shared_ptr<const Image> decodeImage(std::string_view bytes);
 /// What is clear in the picture comes out white. Empty if it cannot be encoded.
 std::string encodeJpeg(const Image& image);
+/// The picture at the same proportions with neither side longer than `longestSide`, each pixel the
+/// average of those it covers. One that fits already, or none, is handed back as it is.
+std::shared_ptr<const Image> fitWithin(std::shared_ptr<const Image> image, int longestSide);
 
 }  // namespace quillby

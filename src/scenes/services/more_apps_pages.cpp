@@ -11,10 +11,14 @@ namespace {
 
 using namespace widgets;
 
+constexpr float kIconSize = 68;
+/// A list of five screens.
+constexpr int kMostRows = 20;
+
 void buildRow(Object& row) {
   auto& view = row.add<ItemView>();
   sprite(row, "card", "card", {.size = Vec2(344, 98)});
-  view.icon = sprite(row, "icon", "", {.size = Vec2(68), .at = {-122, 2}});
+  view.icon = sprite(row, "icon", "", {.size = Vec2(kIconSize), .at = {-122, 2}});
   view.appName =
       label(row, "name", "", {.align = Align::Left, .wrap = 140, .fit = {140, 72}, .at = {-76, 2}});
   view.btn =
@@ -30,6 +34,9 @@ MoreAppsScrollController& buildPage(Object& root, const char* name, const char* 
   list._fitter = scrollList(page, "list", {.size = {360, 418}, .at = {0, -10}});
   list._itemPrefab = Template("app", buildRow);
   list.rowHeight = 104;
+  list.mostRows = kMostRows;
+  // As sharp as the baked art, which has two pixels to a design pixel.
+  list.iconPixels = static_cast<int>(2 * kIconSize);
   return list;
 }
 

@@ -18,7 +18,7 @@ void MoreAppsHandler::onStart() {
   loadFixedList();
   _moreAppsBtn->setActive(list->itemCount() > 0);
   if (MoreAppsUtils.ConfigFileExists()) {
-    _currentDesc = parseResponse(MoreAppsUtils.readConfig());
+    _currentDesc = readDescriptor(MoreAppsUtils.readConfig());
     if (!_currentDesc) {
       logging::error("MoreAppsPage: desciptor is NULL");
     }
@@ -58,6 +58,16 @@ std::optional<AppDescriptor> MoreAppsHandler::parseResponse(std::string_view jso
   }
 }
 
+std::optional<AppDescriptor> MoreAppsHandler::readDescriptor(std::string_view json) const {
+  std::optional<AppDescriptor> descriptor = parseResponse(json);
+  if (descriptor && descriptor->AppsCount() > list->mostRows) {
+    note(fmt::format("MoreAppsPage: the first {} of {} apps are listed", list->mostRows,
+                     descriptor->AppsCount()));
+    descriptor->Items.erase(descriptor->Items.begin() + list->mostRows, descriptor->Items.end());
+  }
+  return descriptor;
+}
+
 void MoreAppsHandler::checkForUpdates() {
   _updatesChecked = true;
   if (!Settings::current().configFileUrl.empty()) {
@@ -77,7 +87,7 @@ Routine MoreAppsHandler::DownloadJsonDescriptor() {
 }
 
 Routine MoreAppsHandler::updateMoreAppsPage(std::string text) {
-  const std::optional<AppDescriptor> fresh = parseResponse(text);
+  const std::optional<AppDescriptor> fresh = readDescriptor(text);
   if (!fresh) {
     logging::error("MoreAppsPage: Error parsing downloaded descriptor file");
     co_return;
@@ -104,17 +114,17 @@ Routine MoreAppsHandler::updateUI(bool forceReplace) {
   const std::vector<AppItem> items = _currentDesc->Items;
   bool cleared = false;
   for (const AppItem& item : items) {
-    auto icon = forceReplace ? nullptr : MoreAppsUtils.GetSprite(item.IconUrl);
+    auto icon = forceReplace ? nullptr : MoreAppsUtils.GetSprite(item.IconUrl, list->iconPixels);
     if (!icon) {
       std::string error;
-      co_await MoreAppsUtils.downloadImage(item.IconUrl, error);
+      co_await MoreAppsUtils.downloadImage(item.IconUrl, error, list->iconPixels);
       if (!error.empty()) {
         logging::error("{}", error);
         logging::error("MoreAppsPage: Failded to load image");
         store::setInt(kPromoIndexKey, 0);
         continue;
       }
-      icon = MoreAppsUtils.GetSprite(item.IconUrl);
+      icon = MoreAppsUtils.GetSprite(item.IconUrl, list->iconPixels);
     }
     if (!std::exchange(cleared, true)) {
       list->ClearList();

@@ -44,6 +44,8 @@ class MoreAppsHandler : public Component {
 
  private:
   void note(std::string_view line) const;
+  /// The descriptor, with no more entries than the page lists.
+  [[nodiscard]] std::optional<AppDescriptor> readDescriptor(std::string_view json) const;
   void loadFixedList();
   Routine DownloadJsonDescriptor();
   Routine updateMoreAppsPage(std::string text);

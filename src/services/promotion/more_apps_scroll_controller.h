@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/render/image_codec.h"
 
 namespace quillby {
 
@@ -28,6 +29,9 @@ class MoreAppsScrollController : public Component {
   Template _itemPrefab;
   Ref<ScrollView> _fitter;
   float rowHeight = 0;
+  /// The most rows that the page lists, and the longest side in pixels of the icon that it keeps.
+  int mostRows = 20;
+  int iconPixels = kLongestImageSide;
 
   void AddItem(const ItemContainer& item);
   void ClearList();

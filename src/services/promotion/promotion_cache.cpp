@@ -33,19 +33,20 @@ bool PromotionCache::hasImage(const std::string& name) const {
   return dataFiles::exists(name + pictureSuffix_);
 }
 
-std::shared_ptr<const Image> PromotionCache::GetSprite(const std::string& name) const {
+std::shared_ptr<const Image> PromotionCache::GetSprite(const std::string& name,
+                                                       int longestSide) const {
   auto image = decodeImage(dataFiles::read(name + pictureSuffix_).value_or(""));
   if (!image) {
     deleteImage(name);
   }
-  return image;
+  return fitWithin(std::move(image), longestSide);
 }
 
 void PromotionCache::deleteImage(const std::string& name) const {
   dataFiles::remove(name + pictureSuffix_);
 }
 
-Routine PromotionCache::downloadImage(std::string name, std::string& error) const {
+Routine PromotionCache::downloadImage(std::string name, std::string& error, int longestSide) const {
   const std::string& base = Settings::current().imageBaseUrl;
   if (base.empty()) {
     error = "no image address is set";
@@ -57,7 +58,7 @@ Routine PromotionCache::downloadImage(std::string name, std::string& error) cons
   if (!error.empty()) {
     co_return;
   }
-  const auto image = decodeImage(request.body());
+  const auto image = fitWithin(decodeImage(request.body()), longestSide);
   const std::string jpeg = image ? encodeJpeg(*image) : std::string();
   if (jpeg.empty()) {
     error = name + " is not a picture of a usable size";

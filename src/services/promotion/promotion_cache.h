@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/render/image_codec.h"
 
 namespace quillby {
 
@@ -20,11 +21,15 @@ class PromotionCache {
 
   [[nodiscard]] std::filesystem::path GetImagePath(const std::string& name) const;
   [[nodiscard]] bool hasImage(const std::string& name) const;
-  /// Null when there is no file. One that holds no picture is deleted, to be fetched again.
-  [[nodiscard]] std::shared_ptr<const Image> GetSprite(const std::string& name) const;
+  /// Null when there is no file. One that holds no picture is deleted, to be fetched again. The
+  /// picture is made smaller where a side is longer than `longestSide`.
+  [[nodiscard]] std::shared_ptr<const Image> GetSprite(const std::string& name,
+                                                       int longestSide = kLongestImageSide) const;
   void deleteImage(const std::string& name) const;
-  /// Fetches a picture from the image server into the cache. `error` stays empty on success.
-  Routine downloadImage(std::string name, std::string& error) const;
+  /// Fetches a picture from the image server into the cache, made smaller where a side is longer
+  /// than `longestSide`. `error` stays empty on success.
+  Routine downloadImage(std::string name, std::string& error,
+                        int longestSide = kLongestImageSide) const;
 
  private:
   const char* descriptorName_;
