@@ -46,8 +46,11 @@ class Promotion : public testing::Test {
 
   /// Starts the menu with the descriptor's address in the given setting.
   void launch(const char* setting) {
-    const Json settings =
-        Json::object().set(setting, server.url("apps.json")).set("imageBaseUrl", server.url());
+    launchWith(
+        Json::object().set(setting, server.url("apps.json")).set("imageBaseUrl", server.url()));
+  }
+
+  void launchWith(const Json& settings) {
     game.emplace(DriverOptions{.scene = "LoadScene",
                                .stored = {{"IsFirstLoadGame", 1}},
                                .settings = settings.dump(),
@@ -169,6 +172,35 @@ TEST_F(Promotion, MoreAppsListsAPageOfAHugeDescriptorWithIconsAtTheirRowsSize) {
     const auto& frame = row->child("icon").require<Sprite>();
     EXPECT_TRUE(fitsItsRow(*kept, frame) && fitsItsRow(*frame.image(), frame));
   }
+}
+
+TEST_F(Promotion, TheDocumentedSettingsBringOutBothPages) {
+  const std::string guide =
+      readFile(std::filesystem::path(QUILLBY_SOURCE_DIR) / "docs/settings.md").value_or("");
+  std::vector<std::string> examples;
+  for (auto at = guide.find("## Pages that promote other games");
+       (at = guide.find("```json\n", at)) != std::string::npos;) {
+    at += std::string_view("```json\n").size();
+    examples.push_back(guide.substr(at, guide.find("```", at) - at));
+  }
+  ASSERT_EQ(examples.size(), 2U);
+  // The example's server is this one.
+  std::string settings = examples[0];
+  constexpr std::string_view kExampleServer = "https://games.example.org/";
+  for (auto at = settings.find(kExampleServer); at != std::string::npos;
+       at = settings.find(kExampleServer)) {
+    settings.replace(at, kExampleServer.size(), server.url());
+  }
+  const Json descriptor = Json::parse(examples[1]);
+  const std::string icon = *descriptor["games"].items().at(0)["icon"].asString();
+  server.put("promo/more.json", examples[1]);
+  server.put("promo/new.json", examples[1]);
+  server.put("promo/pictures/" + icon, picture());
+  launchWith(Json::parse(settings));
+  settle();
+  openDrawer();
+  EXPECT_TRUE(game->isVisible("tiles/moreGames"));
+  EXPECT_TRUE(game->isVisible("tiles/promotion"));
 }
 
 TEST_F(Promotion, CrossPromoRotatesBetweenRunsAndKeepsItsDistance) {
