@@ -265,7 +265,8 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   Routine VisitVideoMovesAdded();
   void declineContinue();
 
-  bool giveFirstWinGift();
+  /// True if there was one. A gift that is not shown is given at once.
+  bool giveFirstWinGift(bool shown);
   /// Keeps the result, the coins and what the win unlocks, once.
   void saveWin(int stars, std::int64_t score);
   Routine WInWaitTime(float wait, int stars, std::int64_t score);

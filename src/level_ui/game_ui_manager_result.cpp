@@ -42,7 +42,7 @@ void GameUIManager::showWinOrLose(bool won, std::int64_t score) {
     return;
   }
   if (won) {
-    start(WInWaitTime(giveFirstWinGift() ? kGiftSeconds : 0, starStatus, score));
+    start(WInWaitTime(giveFirstWinGift(true) ? kGiftSeconds : 0, starStatus, score));
     return;
   }
   silenceMusic();
@@ -55,16 +55,20 @@ void GameUIManager::showWinOrLose(bool won, std::int64_t score) {
   invoke(kLoseAdSeconds, [this] { showResultAd(); }, "showLoseAds");
 }
 
-bool GameUIManager::giveFirstWinGift() {
+bool GameUIManager::giveFirstWinGift(bool shown) {
   if (RewardProperty::isDue(currentLevel)) {
-    Panelrew->showRewardPanel(currentLevel);
-    audioPlayer->game_reward.play();
+    if (shown) {
+      Panelrew->showRewardPanel(currentLevel);
+      audioPlayer->game_reward.play();
+    } else {
+      RewardProperty::give(currentLevel);
+    }
     return true;
   }
   for (std::size_t i = 0; i < kPetGifts.size(); ++i) {
     const PetGift& gift = kPetGifts[i];
     if (gift.level == currentLevel && store::getInt(gift.key) == 0) {
-      RewardPetPanel.at(i)->show();
+      RewardPetPanel.at(i)->setActive(shown);
       store::setInt(gift.key, 1);
       givePet(gift.pet);
       return true;
@@ -176,9 +180,10 @@ void GameUIManager::RestartGame() {
 
 void GameUIManager::ExitGame() {
   playClick(audioPlayer->button_click_ok);
-  // Leaving during the closing bonus keeps the win as it stands, and with it the heart.
+  // Leaving during the closing bonus keeps the win as it stands, its gift, and the heart.
   const bool won = isLevelWon();
   if (won) {
+    giveFirstWinGift(false);
     saveWin(starStatus, gm->score);
   }
   TitlePath::isMoved = false;

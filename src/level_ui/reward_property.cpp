@@ -39,6 +39,16 @@ int RewardProperty::getTag(int level) {
   return gift != nullptr ? static_cast<int>(gift - kGifts.data()) : 0;
 }
 
+bool RewardProperty::give(int level) {
+  const Gift* gift = giftOf(level);
+  if (gift == nullptr || store::getInt(gift->key) != 0) {
+    return false;
+  }
+  (*GameDataManager::Instance.*gift->add)(kAmount);
+  store::setInt(gift->key, 1);
+  return true;
+}
+
 void RewardProperty::showRewardPanel(int level) {
   bg->show();
   target_sprite->set(sprite_name.at(getTag(level)));
@@ -55,10 +65,8 @@ Routine RewardProperty::targetToMove(int level) {
   tween::move(flying, to_position.at(getTag(level))->position(), kStepSeconds).ease(Ease::InBack);
   co_await seconds(2 * kStepSeconds);
   flying.hide();
-  if (const Gift* gift = giftOf(level)) {
-    (*GameDataManager::Instance.*gift->add)(kAmount);
-    store::setInt(gift->key, 1);
-    gum->changePropertystatus(gift->counterTag);
+  if (give(level)) {
+    gum->changePropertystatus(giftOf(level)->counterTag);
   }
 }
 

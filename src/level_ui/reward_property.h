@@ -25,6 +25,9 @@ class RewardProperty : public Component {
   [[nodiscard]] static bool isDue(int level);
   /// The index of the level's booster; 0 for a level without one.
   [[nodiscard]] static int getTag(int level);
+  /// Adds the level's gift and notes it as given, unless it has been given already. True if it
+  /// was given now.
+  static bool give(int level);
   void showRewardPanel(int level);
   void hideRewardPanel() { bg->hide(); }
 

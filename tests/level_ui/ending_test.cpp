@@ -1,4 +1,5 @@
 #include "level_ui/level_fixture.h"
+#include "level_ui/reward_property.h"
 #include "map/road/title_path.h"
 #include "platform/outside/reminders.h"
 #include "services/sharing.h"
@@ -168,24 +169,33 @@ TEST_F(LevelInterface, QuittingOverTheOfferCostsOneHeartAndLeavesTimeRunning) {
   EXPECT_FALSE(Commondata::pause);
 }
 
-TEST_F(LevelInterface, QuittingDuringTheClosingBonusKeepsTheWinAndTheHeart) {
-  open(7, "moves 9\ngoals r:3");
-  const int coins = saved().coin_count;
-  matchApples();
-  game->waitUntil(
-      [] { return QVXUtils::gm->gameState == GameState::GameFinalizing && gum().isLevelWon(); },
-      "the closing bonus");
-  game->back();
-  game->tap("Quit");
-  EXPECT_EQ(game->text("ExitGamePanel/text"), "Your win is saved,\nand your heart is kept.");
-  game->tap("Leave");
-  game->waitForScene("map");
-  game->restart();
-  EXPECT_EQ(saved().heart_num, 5);
-  EXPECT_EQ(saved().level_num, 7);
-  ASSERT_EQ(saved().level_infos.size(), 7U);
-  EXPECT_EQ(saved().level_infos[6][2], 1) << "one win";
-  EXPECT_GT(saved().coin_count, coins);
+TEST_F(LevelInterface, QuittingDuringTheClosingBonusKeepsTheWinItsGiftAndTheHeart) {
+  // Levels with a booster gift and with a pet gift.
+  for (const int level : {5, 10}) {
+    open(level, "moves 9\ngoals r:3");
+    const int coins = saved().coin_count;
+    const int boosters = saved().property_num_one;
+    matchApples();
+    game->waitUntil(
+        [] { return QVXUtils::gm->gameState == GameState::GameFinalizing && gum().isLevelWon(); },
+        "the closing bonus");
+    game->back();
+    game->tap("Quit");
+    EXPECT_EQ(game->text("ExitGamePanel/text"), "Your win is saved,\nand your heart is kept.");
+    game->tap("Leave");
+    game->waitForScene("map");
+    game->restart();
+    EXPECT_EQ(saved().heart_num, 5);
+    EXPECT_EQ(saved().level_num, level);
+    ASSERT_EQ(std::ssize(saved().level_infos), level);
+    EXPECT_EQ(saved().level_infos.back()[2], 1) << "one win";
+    EXPECT_GT(saved().coin_count, coins);
+    if (level == 5) {
+      EXPECT_EQ(saved().property_num_one, boosters + RewardProperty::kAmount);
+    } else {
+      EXPECT_EQ(PetGameData::current_click_pet_ID, 0);
+    }
+  }
 }
 
 TEST_F(LevelInterface, ClosingAResultLeadsToTheMapAndNoFurther) {
