@@ -80,7 +80,7 @@ TEST(StartPanel, ShowsTheGoalsAndStarsOfEachLevelFromItsFirstFrame) {
   EXPECT_FALSE(game.isVisible("star3/won"));
   EXPECT_EQ(game.require("2/open").require<Sprite>().name(), "node_boss_passed");
   game.tap("PanelPlay/bar/share");
-  EXPECT_THAT(Desktop::current().clipboard, testing::HasSubstr(" , I was on 2 Stage."));
+  EXPECT_THAT(Desktop::current().clipboard, testing::HasSubstr("Match Game, I was on 2 Stage."));
   game.back();
   game.wait(1);
   game.tap("PanelPlay/body/close");
