@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/device/window.h"
 #include "platform/engine.h"
+#include "platform/storage/save_file.h"
 #include "scenes/game.h"
 
 namespace quillby {
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::Error& error) {
     return complain(error, kBadUsage);
   } catch (const SettingsError& error) {
+    return complain(error, kBadUsage);
+  } catch (const DataFolderUnusable& error) {
     return complain(error, kBadUsage);
   } catch (const std::exception& error) {
     return complain(error, EXIT_FAILURE);

@@ -32,6 +32,8 @@ refuses 2 --seed quillby --seed many
 refuses 2 gravity quillby --settings gravity.json
 refuses 2 firstScene quillby --settings scene.json
 refuses 2 absent.json quillby --settings absent.json
+refuses 2 "gravity.json: it is not a folder" quillby --data-dir gravity.json
+refuses 2 gravity.json/save quillby --data-dir gravity.json/save
 refuses 2 gravity playtest script wrong.play --settings gravity.json
 refuses 2 absent.play playtest script absent.play
 refuses 1 wrong.play:2 playtest script wrong.play

@@ -1,3 +1,6 @@
+#include <fmt/ranges.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@ namespace {
 using logging::Level;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// While this lives no file can be written, as on a full disk.
 class FullDisk {
@@ -33,6 +37,56 @@ class FullDisk {
   void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// Runs `body` in a process of its own, whose mounts no other process sees, and gives what it
+/// reports: empty when all went as it should. Without the right to mount, the test is skipped.
+std::string withOwnMounts(const std::function<std::string()>& body) {
+  std::array<int, 2> report{};
+  if (pipe(report.data()) != 0) {
+    return "no pipe";
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    close(report[0]);
+    const bool apart = unshare(CLONE_NEWNS) == 0 &&
+                       mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    const std::string said = apart ? body() : "skip";
+    std::ignore = ::write(report[1], said.data(), said.size());
+    _exit(0);
+  }
+  close(report[1]);
+  std::string said;
+  std::array<char, 256> chunk{};
+  for (ssize_t got = 0; (got = read(report[0], chunk.data(), chunk.size())) > 0;) {
+    said.append(chunk.data(), got);
+  }
+  close(report[0]);
+  waitpid(child, nullptr, 0);
+  return said;
+}
+
+/// A disk of its own at `folder`, of `size` bytes, that can be made read-only and writable again.
+class SmallDisk {
+ public:
+  SmallDisk(std::filesystem::path folder, std::string_view size) : folder_(std::move(folder)) {
+    mounted_ =
+        mount("tmpfs", folder_.c_str(), "tmpfs", 0, fmt::format("size={}", size).c_str()) == 0;
+  }
+  [[nodiscard]] bool mounted() const { return mounted_; }
+  bool remount(std::string_view options, bool readOnly) const {
+    const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+    return mount(nullptr, folder_.c_str(), nullptr, flags, std::string(options).c_str()) == 0;
+  }
+
+ private:
+  std::filesystem::path folder_;
+  bool mounted_ = false;
+};
+
+#define REPORT_UNLESS(condition, ...)                                     \
+  if (!(condition)) {                                                     \
+    return fmt::format("line {}: ", __LINE__) + fmt::format(__VA_ARGS__); \
+  }
+
 class Saves : public testing::Test {
  protected:
   [[nodiscard]] EngineOptions options() const { return {.dataFolder = folder.path()}; }
@@ -44,10 +98,21 @@ class Saves : public testing::Test {
   }
 
   /// What a game would find if this one were killed now.
-  [[nodiscard]] SaveFile::Values onDisk() const {
+  [[nodiscard]] SaveFile::Values onDisk() const { return foundIn(folder.path()); }
+
+  static SaveFile::Values foundIn(const std::filesystem::path& path) {
     const TempFolder copy;
-    std::filesystem::copy(folder.path(), copy.path());
+    std::filesystem::copy(path, copy.path());
     return SaveFile(copy.path()).values();
+  }
+
+  /// Runs the test's body apart, and fails with what it reports.
+  static void expectApart(const std::function<std::string()>& body) {
+    const std::string report = withOwnMounts(body);
+    if (report == "skip") {
+      GTEST_SKIP() << "this machine gives no disk of a test's own";
+    }
+    EXPECT_EQ(report, "");
   }
 
   TempFolder folder;
@@ -164,17 +229,185 @@ TEST_F(Saves, ASaveWithoutRoomForItsJournalIsStillRead) {
   EXPECT_TRUE(std::filesystem::exists(awkward / "save.sqlite"));
 }
 
-TEST_F(Saves, AFolderThatCannotBeMadeDoesNotStopTheGame) {
+TEST_F(Saves, DamageFoundOnOpeningIsMovedAsideAndWhatCouldBeReadIsSavedOn) {
+  const SaveFile::Values saved{{"global_item_a", 1},
+                               {"global_item_coin_count", 112000},
+                               {"global_item_d", 4},
+                               {"global_item_level_num", 40}};
+  struct Case {
+    const char* damage;
+    std::function<void(std::string&)> apply;
+    SaveFile::Values readable;
+  };
+  SaveFile::Values renamed = saved;
+  renamed.erase("global_item_coin_count");
+  renamed["global_item_zoin_count"] = 112000;
+  const std::vector<Case> cases{
+      // The page of the table keeps its first byte, so it reads as an empty table.
+      {"cut to 4,097 bytes", [](std::string& bytes) { bytes.resize(4097); }, {}},
+      {"three bits flipped in the coins' key",
+       [](std::string& bytes) { bytes[bytes.find("global_item_coin_count") + 12] ^= 0x19; },
+       renamed}};
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.damage);
+    const TempFolder place;
+    const auto file = place.path() / SaveFile::kFileName;
+    {
+      SaveFile save(place.path());
+      for (const auto& [key, value] : saved) {
+        save.set(key, value);
+      }
+    }
+    std::string bytes = readFile(file).value();
+    damaged.apply(bytes);
+    ASSERT_TRUE(writeFile(file, bytes));
+
+    Engine engine({.dataFolder = place.path()});
+    EXPECT_EQ(engine.saveFile().values(), damaged.readable);
+    EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+    EXPECT_TRUE(readFile(place.path() / "save-unreadable-1.sqlite") == bytes);
+    store::setInt("global_item_coin_count", 7);
+    engine.step();
+    SaveFile::Values wanted = damaged.readable;
+    wanted["global_item_coin_count"] = 7;
+    EXPECT_EQ(foundIn(place.path()), wanted);
+    EXPECT_THAT(complaints(), IsEmpty());
+  }
+}
+
+TEST_F(Saves, DamageFoundWhileSavingIsMovedAsideAndTheWholeStateSaved) {
+  {
+    SaveFile save(folder.path());
+    save.set("level", 3);
+    save.set("coins", 5);
+  }
+  Engine engine(options());
+  // Damaged after it was read, as by a failing disk.
+  std::string bytes = readFile(folder.path() / SaveFile::kFileName).value();
+  bytes.resize(4097);
+  ASSERT_TRUE(writeFile(folder.path() / SaveFile::kFileName, bytes));
+  store::setInt("coins", 6);
+  engine.step();
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("found damaged while saving")));
+  EXPECT_EQ(onDisk(), (SaveFile::Values{{"coins", 6}, {"level", 3}}));
+}
+
+TEST_F(Saves, NumbersWiderThan32BitsAreReadWhole) {
+  const std::int64_t wide = 3'000'000'000;
+  const std::int64_t wrapsToSeven = (std::int64_t{1} << 32) + 7;
+  {
+    SaveFile save(folder.path());
+    save.set("coins", wide);
+    save.set("hearts", wrapsToSeven);
+    save.set("debt", -wide);
+  }
+  const Engine engine(options());
+  EXPECT_EQ(store::findNumber("coins"), wide);
+  EXPECT_EQ(store::findNumber("hearts"), wrapsToSeven);
+  // Those that ask for 32 bits get the nearest that fits, never a wrapped number.
+  EXPECT_EQ(store::getInt("hearts"), std::numeric_limits<int>::max());
+  EXPECT_EQ(store::getInt("debt"), std::numeric_limits<int>::min());
+}
+
+TEST_F(Saves, AfterAKillAReadOnlyFolderShowsTheJournalAndIsLaterWrittenWhole) {
+  expectApart([&]() -> std::string {
+    const SmallDisk disk(folder.path(), "4m");
+    REPORT_UNLESS(disk.mounted(), "no disk");
+    {
+      const TempFolder earlier;
+      {
+        Engine before({.dataFolder = earlier.path()});
+        store::setInt("coins", 10000);
+        store::setInt("boosters", 0);
+      }
+      // Three boosters bought, still in the journal when the game was killed.
+      Engine killed({.dataFolder = earlier.path()});
+      store::setInt("coins", 7000);
+      store::setInt("boosters", 3);
+      killed.step();
+      std::filesystem::copy(earlier.path(), folder.path());
+    }
+    REPORT_UNLESS(disk.remount("", true), "no read-only disk");
+    Engine engine(options());
+    const SaveFile::Values bought{{"boosters", 3}, {"coins", 7000}};
+    REPORT_UNLESS(engine.saveFile().values() == bought, "the journal was not read");
+    store::setInt("coins", 7100);
+    engine.step();
+    REPORT_UNLESS(complaints().size() == 1, "a read-only folder was not logged once");
+
+    REPORT_UNLESS(disk.remount("", false), "no writable disk");
+    for (int frame = 0; frame < 300; ++frame) {
+      engine.step();
+    }
+    const SaveFile::Values found = onDisk();
+    REPORT_UNLESS(found == engine.saveFile().values(), "the folder holds {} coins and {} boosters",
+                  std::get<std::int64_t>(found.at("coins")),
+                  std::get<std::int64_t>(found.at("boosters")));
+    REPORT_UNLESS(complaints().empty(), "more was logged");
+    return "";
+  });
+}
+
+TEST_F(Saves, ADamagedSaveInAReadOnlyFolderIsCalledDamaged) {
+  expectApart([&]() -> std::string {
+    const SmallDisk disk(folder.path(), "4m");
+    REPORT_UNLESS(disk.mounted(), "no disk");
+    REPORT_UNLESS(writeFile(folder.path() / SaveFile::kFileName, std::string(5000, 'a')), "");
+    REPORT_UNLESS(disk.remount("", true), "no read-only disk");
+    {
+      Engine engine(options());
+      store::setInt("coins", 5);
+      for (int frame = 0; frame < 300; ++frame) {
+        engine.step();
+      }
+      const auto lines = complaints();
+      REPORT_UNLESS(lines.size() == 1 && lines[0].find("damaged") != std::string::npos,
+                    "it said: {}", fmt::join(lines, " | "));
+      REPORT_UNLESS(disk.remount("", false), "no writable disk");
+    }
+    REPORT_UNLESS(readFile(folder.path() / "save-unreadable-1.sqlite") == std::string(5000, 'a'),
+                  "the damaged save was not kept");
+    REPORT_UNLESS(onDisk() == (SaveFile::Values{{"coins", 5}}), "the game did not save on");
+    return "";
+  });
+}
+
+TEST_F(Saves, AReallyFullDiskIsLoggedOnce) {
+  expectApart([&]() -> std::string {
+    const SmallDisk disk(folder.path(), "256k");
+    REPORT_UNLESS(disk.mounted(), "no disk");
+    {
+      SaveFile earlier(folder.path());
+      earlier.set("coins", 0);
+    }
+    const auto filler = folder.path() / "filler";
+    REPORT_UNLESS(writeFile(filler, std::string(200 * 1024, 'x')), "no filler");
+    Engine engine(options());
+    // A minute of small saves into a save that has its pages already. Each time the journal has
+    // filled the disk, closing the file empties it, and a few saves go through before it is full
+    // again.
+    for (int frame = 0; frame < 1800; ++frame) {
+      store::setInt("coins", frame);
+      engine.step();
+    }
+    const auto lines = complaints();
+    REPORT_UNLESS(lines.size() == 1, "{} lines: {}", lines.size(), fmt::join(lines, " | "));
+    std::filesystem::remove(filler);
+    for (int frame = 0; frame < 300; ++frame) {
+      engine.step();
+    }
+    REPORT_UNLESS(onDisk() == engine.saveFile().values(), "the game did not catch up");
+    return "";
+  });
+}
+
+TEST_F(Saves, AFolderThatIsAFileOrCannotBeMadeIsRefused) {
   const auto obstacle = folder.path() / "file";
   ASSERT_TRUE(writeFile(obstacle, "x"));
-  {
-    Engine engine({.dataFolder = obstacle / "data"});
-    store::setInt("coins", 5);
-    engine.step();
-    EXPECT_EQ(complaints().size(), 1);
-    std::filesystem::remove(obstacle);
+  for (const auto& place : {obstacle, obstacle / "data"}) {
+    EXPECT_THROW(Engine({.dataFolder = place}), DataFolderUnusable) << place;
   }
-  EXPECT_EQ(SaveFile(obstacle / "data").values(), (SaveFile::Values{{"coins", 5}}));
+  EXPECT_EQ(readFile(obstacle), "x");
 }
 
 TEST_F(Saves, OneFolderServesOneGame) {

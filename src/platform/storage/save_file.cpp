@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCommitsBetweenRetries = 2 * Time::kFramesPerSecond;
+/// How long saves must go well before new trouble is worth another line in the log.
+constexpr std::int64_t kQuietFrames = 60 * Time::kFramesPerSecond;
 constexpr const char* kSetUp =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID";
@@ -51,7 +53,14 @@ std::string readOnlyAddress(const fs::path& file) {
 }
 
 bool isDamage(int result) {
-  return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
+  const int primary = result & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
+}
+
+/// A damaged file found by a write: the read that opened it saw nothing wrong.
+bool isDamageFoundWriting(int result) {
+  const int primary = result & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 }  // namespace
@@ -78,8 +87,13 @@ SaveFile::~SaveFile() {
 
 // The lock is on the folder itself, so it needs no room on the disk and ends with the process.
 void SaveFile::lockFolder() {
-  std::error_code ignored;
-  fs::create_directories(folder_, ignored);
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (!fs::is_directory(folder_)) {
+    throw DataFolderUnusable(
+        fmt::format("cannot keep the save in {}: {}", folder_.string(),
+                    fs::exists(folder_) ? "it is not a folder" : error.message()));
+  }
   lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock_);
@@ -98,15 +112,29 @@ void SaveFile::load() {
     return;
   }
   if (!isDamage(result)) {
-    // A read-only disk has no room for a journal, but the file can be read.
+    // A read-only folder cannot take the journal's index, so a copy is read with its journal. The
+    // file then holds older values than these until it is written whole.
+    values_.clear();
+    wholeStateDue_ = true;
+    result = readCopy(file);
+  }
+  if (!isDamage(result) && result != SQLITE_DONE) {
+    // Without room for a copy, the file alone; the journal of a killed game is missed.
+    values_.clear();
     result = readAll(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
   }
-  if (result != SQLITE_DONE) {
-    blocked_ = !moveAside();
-    // Whatever could be read before the damage goes into the new file.
-    for (const auto& entry : values_) {
-      changed_.insert(entry.first);
-    }
+  if (result == SQLITE_DONE) {
+    return;
+  }
+  // Whatever could be read before the damage goes into the new file.
+  markAllChanged();
+  if (!moveAside("the save could not be read")) {
+    blocked_ = true;
+    troubleLogged_ = true;
+    logging::error(
+        "the save in {} is damaged and cannot be moved aside there; the game goes on with what "
+        "could be read of it, and saves when the folder can be written",
+        folder_.string());
   }
 }
 
@@ -123,18 +151,44 @@ int SaveFile::readAll(const std::string& address, int flags) {
   // A game killed during its very first save leaves a sound file that has no table yet.
   const Statement tables = prepare(opened, "SELECT name FROM sqlite_master");
   if (!tables || sqlite3_step(tables.get()) != SQLITE_ROW) {
-    return sqlite3_errcode(opened);
+    return sqlite3_extended_errcode(opened);
   }
   const Statement rows = prepare(opened, "SELECT key, value FROM settings");
   while (rows && sqlite3_step(rows.get()) == SQLITE_ROW) {
     const bool isNumber = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
     values_[columnText(rows.get(), 0)] =
-        isNumber ? Value(sqlite3_column_int(rows.get(), 1)) : Value(columnText(rows.get(), 1));
+        isNumber ? Value(sqlite3_column_int64(rows.get(), 1)) : Value(columnText(rows.get(), 1));
   }
-  return sqlite3_errcode(opened);
+  const int read = sqlite3_extended_errcode(opened);
+  if (read != SQLITE_DONE) {
+    return read;
+  }
+  // A damaged file can read as sound, even as empty, and fail only at its next write.
+  const Statement check = prepare(opened, "PRAGMA integrity_check(1)");
+  if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+    return sqlite3_extended_errcode(opened);
+  }
+  return columnText(check.get(), 0) == "ok" ? SQLITE_DONE : SQLITE_CORRUPT;
 }
 
-bool SaveFile::moveAside() {
+int SaveFile::readCopy(const fs::path& file) {
+  std::error_code error;
+  std::string folder = (fs::temp_directory_path(error) / "quillby-save-XXXXXX").string();
+  if (error || mkdtemp(folder.data()) == nullptr) {
+    return SQLITE_CANTOPEN;
+  }
+  const fs::path copy = fs::path(folder) / kFileName;
+  const fs::path journal = file.string() + "-wal";
+  int result = SQLITE_CANTOPEN;
+  if (fs::copy_file(file, copy, error) &&
+      (!fs::exists(journal, error) || fs::copy_file(journal, copy.string() + "-wal", error))) {
+    result = readAll(copy.string(), SQLITE_OPEN_READWRITE);
+  }
+  fs::remove_all(folder, error);
+  return result;
+}
+
+bool SaveFile::moveAside(std::string_view finding) {
   const fs::path file = folder_ / kFileName;
   std::error_code error;
   fs::path aside;
@@ -148,8 +202,16 @@ bool SaveFile::moveAside() {
   for (const char* ending : {"-wal", "-shm"}) {
     fs::rename(file.string() + ending, aside.string() + ending, error);
   }
-  logging::error("the save could not be read; it was moved to {}", aside.string());
+  logging::error("{}; it was moved to {}, and what could be read of it is saved afresh", finding,
+                 aside.string());
   return true;
+}
+
+void SaveFile::markAllChanged() {
+  wholeStateDue_ = true;
+  for (const auto& entry : values_) {
+    changed_.insert(entry.first);
+  }
 }
 
 void SaveFile::set(std::string_view key, Value value) {
@@ -174,6 +236,7 @@ void SaveFile::clear() {
 }
 
 void SaveFile::commit() {
+  ++frames_;
   if (changed_.empty()) {
     return;
   }
@@ -181,25 +244,51 @@ void SaveFile::commit() {
     --commitsToSkip_;
     return;
   }
-  if (folder_.empty() || write()) {
-    changed_.clear();
-    troubleLogged_ = false;
+  const int result = folder_.empty() ? SQLITE_OK : write();
+  if (result != SQLITE_OK) {
+    noteTrouble(result);
     return;
   }
+  changed_.clear();
+  wholeStateDue_ = false;
+  // A full disk lets a small save through now and then; the trouble is over once none has failed
+  // for a while.
+  if (frames_ - lastTroubleFrame_ >= kQuietFrames) {
+    troubleLogged_ = false;
+  }
+}
+
+void SaveFile::noteTrouble(int result) {
+  lastTroubleFrame_ = frames_;
   if (!std::exchange(troubleLogged_, true)) {
     logging::error("cannot save to {} ({}); the game goes on and saves when it can",
-                   folder_.string(), database_ ? sqlite3_errmsg(database_.get()) : "no access");
+                   folder_.string(),
+                   database_ ? sqlite3_errmsg(database_.get()) : sqlite3_errstr(result));
   }
   // Closing rolls back what was begun.
   database_.reset();
   commitsToSkip_ = kCommitsBetweenRetries;
 }
 
-bool SaveFile::write() {
-  blocked_ = blocked_ && !moveAside();
+int SaveFile::write() {
+  blocked_ = blocked_ && !moveAside("the damaged save could be moved at last");
   if (blocked_) {
-    return false;
+    return SQLITE_READONLY;
   }
+  const int result = writeChanges();
+  if (!isDamageFoundWriting(result)) {
+    return result;
+  }
+  database_.reset();
+  if (!moveAside("the save was found damaged while saving")) {
+    blocked_ = true;
+    return result;
+  }
+  markAllChanged();
+  return writeChanges();
+}
+
+int SaveFile::writeChanges() {
   if (!database_) {
     std::error_code ignored;
     fs::create_directories(folder_, ignored);
@@ -207,32 +296,48 @@ bool SaveFile::write() {
     const int result = sqlite3_open((folder_ / kFileName).c_str(), &opened);
     database_.reset(opened);
     if (result != SQLITE_OK || !execute(opened, kSetUp)) {
-      return false;
+      return opened != nullptr ? sqlite3_extended_errcode(opened) : result;
     }
   }
-
-  const Statement put = prepare(database_.get(), "REPLACE INTO settings VALUES (?, ?)");
-  const Statement erase = prepare(database_.get(), "DELETE FROM settings WHERE key = ?");
-  if (!put || !erase || !execute(database_.get(), "BEGIN IMMEDIATE")) {
-    return false;
+  sqlite3* database = database_.get();
+  const Statement put = prepare(database, "REPLACE INTO settings VALUES (?, ?)");
+  const Statement erase = prepare(database, "DELETE FROM settings WHERE key = ?");
+  if (!put || !erase || !execute(database, "BEGIN IMMEDIATE")) {
+    return sqlite3_extended_errcode(database);
   }
-  for (const std::string& key : changed_) {
-    const auto entry = values_.find(key);
-    sqlite3_stmt* statement = entry != values_.end() ? put.get() : erase.get();
-    bindText(statement, 1, key);
-    if (entry != values_.end()) {
-      if (const int* number = std::get_if<int>(&entry->second)) {
-        sqlite3_bind_int(statement, 2, *number);
-      } else {
-        bindText(statement, 2, std::get<std::string>(entry->second));
-      }
-    }
+  const auto run = [](sqlite3_stmt* statement) {
     sqlite3_step(statement);
-    if (sqlite3_reset(statement) != SQLITE_OK) {
-      return false;
+    return sqlite3_reset(statement) == SQLITE_OK;
+  };
+  const auto keep = [&](const std::string& key, const Value& value) {
+    bindText(put.get(), 1, key);
+    if (const std::int64_t* number = std::get_if<std::int64_t>(&value)) {
+      sqlite3_bind_int64(put.get(), 2, *number);
+    } else {
+      bindText(put.get(), 2, std::get<std::string>(value));
+    }
+    return run(put.get());
+  };
+  bool written = true;
+  if (wholeStateDue_) {
+    written = execute(database, "DELETE FROM settings");
+    for (auto entry = values_.begin(); written && entry != values_.end(); ++entry) {
+      written = keep(entry->first, entry->second);
     }
   }
-  return execute(database_.get(), "COMMIT");
+  for (auto key = changed_.begin(); written && !wholeStateDue_ && key != changed_.end(); ++key) {
+    const auto entry = values_.find(*key);
+    if (entry != values_.end()) {
+      written = keep(entry->first, entry->second);
+    } else {
+      bindText(erase.get(), 1, *key);
+      written = run(erase.get());
+    }
+  }
+  if (!written || !execute(database, "COMMIT")) {
+    return sqlite3_extended_errcode(database);
+  }
+  return SQLITE_OK;
 }
 
 }  // namespace quillby

@@ -1,5 +1,8 @@
 #include "platform/storage/store.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/engine.h"
 #include "platform/storage/save_file.h"
 
@@ -30,7 +33,16 @@ std::string getString(std::string_view key, std::string_view fallback) {
 }
 
 std::optional<int> findInt(std::string_view key) {
-  return find<int>(key);
+  const auto number = findNumber(key);
+  if (!number) {
+    return std::nullopt;
+  }
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(*number, Limits::min(), Limits::max()));
+}
+
+std::optional<std::int64_t> findNumber(std::string_view key) {
+  return find<std::int64_t>(key);
 }
 
 std::optional<std::string> findString(std::string_view key) {

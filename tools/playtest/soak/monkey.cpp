@@ -272,7 +272,7 @@ class Monkey {
 
   void checkCounts() const {
     for (const auto& [key, value] : game_.engine().saveFile().values()) {
-      const int* count = std::get_if<int>(&value);
+      const std::int64_t* count = std::get_if<std::int64_t>(&value);
       if (count != nullptr && *count < 0 && key.starts_with(RecordKeys::global_data_global_item)) {
         throw DriverError(fmt::format("{} is {}", key, *count));
       }
