@@ -8,6 +8,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Rows = std::vector<std::vector<int>>;
 
@@ -79,7 +80,8 @@ TEST(GameDataManager, ChangesReachTheMirrorsAndOutliveTheRun) {
   manager.data.Set_level_infos();
 
   for (int run = 0; run < 2; ++run) {
-    EXPECT_EQ(Commondata::coin_count, -2);
+    // Coins below 0 are brought back to 0 when the save is next read.
+    EXPECT_EQ(Commondata::coin_count, run == 0 ? -2 : 0);
     EXPECT_EQ(PropertyData::property_num_one, 0);
     EXPECT_EQ(PropertyData::property_num_ref, 3);
     EXPECT_EQ(Commondata::HeartNumber, 4);
@@ -92,6 +94,8 @@ TEST(GameDataManager, ChangesReachTheMirrorsAndOutliveTheRun) {
     game.restart();
   }
 
+  EXPECT_THAT(logging::take(logging::Level::Warning),
+              ElementsAre(HasSubstr("global_item_coin_count was -2")));
   GameDataManager::Instance->setLevelNumber(9);
   GameDataManager::Instance->cleanAllData();
   EXPECT_THAT(game.engine().saveFile().values(), IsEmpty());
@@ -124,6 +128,66 @@ TEST(GameDataManager, ADamagedSaveIsBroughtIntoShape) {
   EXPECT_EQ(manager.getHeartNum(), 5);
   EXPECT_EQ(GameData::level_infos, (Rows{{0, 0, 0}, {2, 0, 0}}));
   EXPECT_EQ(logging::take(logging::Level::Error).size(), 3);
+  EXPECT_THAT(logging::take(logging::Level::Warning),
+              ElementsAre(HasSubstr("PetsDatas_allPetsLv"), HasSubstr("PetsDatas_currentPetId"),
+                          HasSubstr("rewardData_days")));
+}
+
+TEST(GameDataManager, EveryNumberSavedOutsideItsRangeIsBroughtIntoItWithOneLine) {
+  constexpr std::int64_t kWide = 3'000'000'000;
+  constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+  struct Case {
+    const char* key;
+    SaveFile::Value saved;
+    std::int64_t kept;
+  };
+  const std::vector<Case> cases{
+      {"global_item_coin_count", kWide, kMost},
+      {"global_item_property_num_one", -4, 0},
+      {"global_item_property_num_nine", (std::int64_t{1} << 32) + 7, kMost},
+      {"global_item_property_ref", -kWide, 0},
+      {"global_item_heart_num", 999, 5},
+      {"global_item_level_num", -3, 0},
+      {"global_item_isMusicOn", 7, 0},
+      {"GuideDatas_guide_level", 9999, 270},
+      {"rewardData_day", 400, 366},
+      {"SnowTotalNumber", -4, 0},
+      {"BeatDragonTimes", std::int64_t{1} << 40, kMost},
+      {"RozaRuvov_Level_Name", 5000, 270},
+  };
+  SaveFile::Values stored{
+      {"SnowRewardNomber", 99},
+      {"PetsDatas_petUnlockOrNot", list_codec::encode(std::vector{0, 1, 7, -1})},
+      {"Get_Mission_Reward_GetMissionReward", list_codec::encode(std::vector{2, 0, 0})},
+      {"global_item_level_infos", list_codec::encode(Rows{{7, -5, 2}, {3, 100, -1}})}};
+  for (const Case& number : cases) {
+    stored[number.key] = number.saved;
+  }
+  Driver game = startWith(stored);
+  for (const Case& number : cases) {
+    EXPECT_EQ(store::findNumber(number.key), number.kept) << number.key;
+  }
+  EXPECT_EQ(store::getInt("SnowRewardNomber"), 16);
+  EXPECT_EQ(Commondata::coin_count, kMost);
+  EXPECT_EQ(Commondata::HeartNumber, 5);
+  EXPECT_EQ(PetGameData::PetUnlockOrNot, (std::vector{0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(GameData::GetMissionReward, (std::vector{1, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(GameData::level_infos, (Rows{{3, 0, 2}, {3, 100, 0}}));
+
+  std::vector<std::string> lines = logging::take(logging::Level::Warning);
+  EXPECT_EQ(lines.size(), cases.size() + 4);
+  for (const auto& [key, value] : stored) {
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [&](const std::string& line) {
+                                      return line.find(key + " was") != std::string::npos;
+                                    }),
+              1)
+        << key;
+  }
+  // The numbers were saved as they were brought, so the next run has nothing to say.
+  game.restart();
+  EXPECT_THAT(logging::take(logging::Level::Warning), IsEmpty());
+  EXPECT_EQ(GameData::level_infos, (Rows{{3, 0, 2}, {3, 100, 0}}));
 }
 
 }  // namespace

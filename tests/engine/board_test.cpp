@@ -186,9 +186,12 @@ TEST(Layout, ARandomOneKeepsItsLimitsAndTheLevelCanBeReadAgain) {
 
 TEST(Layout, AMissingLevelLeadsToTheMapWithOneErrorAndNoHeartTaken) {
   logging::take(logging::Level::Error);
-  Driver game({.scene = "GameScene", .level = 9999});
+  const TempFolder noLevels;
+  Driver game({.scene = "GameScene",
+               .level = 7,
+               .settings = fmt::format(R"({{"levelFolder": "{}"}})", noLevels.path().string())});
   EXPECT_EQ(scenes::currentName(), "map");
-  EXPECT_THAT(logging::take(logging::Level::Error), testing::Contains(testing::HasSubstr("9999")));
+  EXPECT_THAT(logging::take(logging::Level::Error), testing::Contains(testing::HasSubstr("7.xml")));
   EXPECT_FALSE(store::has("global_item_heart_num"));
 }
 

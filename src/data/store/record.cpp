@@ -42,6 +42,25 @@ std::optional<T> findSaved(const std::string& key) {
 }
 
 template <class T>
+void keepSavedInRange(const std::string& key, Range range) {
+  if constexpr (std::is_same_v<T, int>) {
+    keepInRange(key, range);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    // Only 1 reads as true, so anything else is kept as the false that it reads as.
+    keepInRange(key, {.lowest = 0, .highest = store::findNumber(key) == 1 ? 1 : 0});
+  }
+}
+
+template <class List>
+void keepSavedInRange(const std::string& key, List& list, Range range) {
+  if constexpr (std::is_same_v<List, std::vector<int>>) {
+    if (keepInRange(key, list, range)) {
+      store::setString(key, list_codec::encode(list));
+    }
+  }
+}
+
+template <class T>
 void reportIfUnreadable(const std::string& key) {
   if (store::has(key) && !findSaved<T>(key)) {
     logging::error("The saved value of {} is of the wrong kind", key);
@@ -49,6 +68,34 @@ void reportIfUnreadable(const std::string& key) {
 }
 
 }  // namespace
+
+void reportRepair(std::string_view key, std::int64_t was, std::int64_t now) {
+  logging::warn("The saved value of {} was {}, which the game cannot use; it is now {}", key, was,
+                now);
+}
+
+void keepInRange(std::string_view key, Range range) {
+  const auto number = store::findNumber(key);
+  if (number && (*number < range.lowest || *number > range.highest)) {
+    const std::int64_t kept = std::clamp(*number, range.lowest, range.highest);
+    reportRepair(key, *number, kept);
+    store::setInt(key, static_cast<int>(kept));
+  }
+}
+
+bool keepInRange(std::string_view key, std::vector<int>& list, Range range) {
+  const auto outside = std::ranges::find_if(
+      list, [&](std::int64_t number) { return number < range.lowest || number > range.highest; });
+  if (outside == list.end()) {
+    return false;
+  }
+  const std::int64_t was = *outside;
+  for (int& number : list) {
+    number = static_cast<int>(std::clamp<std::int64_t>(number, range.lowest, range.highest));
+  }
+  reportRepair(key, was, *outside);
+  return true;
+}
 
 void Record::open(const Json& dataSet) {
   for (const Field& field : fields_) {
@@ -76,9 +123,9 @@ void Record::load() {
 }
 
 template <class List>
-void Record::addList(std::string_view name, List& list, Length length) {
+void Record::addList(std::string_view name, List& list, Length length, Range range) {
   const auto firstRun = std::make_shared<List>();
-  const auto load = [&list, firstRun, length, key = keyOf(name)] {
+  const auto load = [&list, firstRun, length, range, key = keyOf(name)] {
     reportIfUnreadable<std::string>(key);
     list = *firstRun;
     if (const auto text = store::findString(key)) {
@@ -88,6 +135,7 @@ void Record::addList(std::string_view name, List& list, Length length) {
       list.resize(std::min(list.size(), firstRun->size()));
       list.insert(list.end(), firstRun->begin() + std::ssize(list), firstRun->end());
     }
+    keepSavedInRange(key, list, range);
   };
   const auto takeFirstRun = [firstRun](const Json& json) { fromJson(json, *firstRun); };
   fields_.push_back({std::string(name), takeFirstRun, load});
@@ -99,9 +147,12 @@ void Record::write(std::string_view name, const List& list) const {
 }
 
 template <class T>
-Stored<T>::Stored(Record& record, std::string_view name) : key_(record.keyOf(name)) {
+Stored<T>::Stored(Record& record, std::string_view name, Range range) : key_(record.keyOf(name)) {
   const auto takeFirstRun = [this](const Json& json) { fromJson(json, firstRun_); };
-  const auto load = [this] { reportIfUnreadable<T>(key_); };
+  const auto load = [this, range] {
+    reportIfUnreadable<T>(key_);
+    keepSavedInRange<T>(key_, range);
+  };
   record.fields_.push_back({std::string(name), takeFirstRun, load});
 }
 
@@ -126,9 +177,9 @@ Stored<T>& Stored<T>::operator=(const T& value) {
 template class Stored<int>;
 template class Stored<bool>;
 template class Stored<std::string>;
-template void Record::addList(std::string_view, std::vector<int>&, Length);
-template void Record::addList(std::string_view, std::vector<bool>&, Length);
-template void Record::addList(std::string_view, std::vector<std::vector<int>>&, Length);
+template void Record::addList(std::string_view, std::vector<int>&, Length, Range);
+template void Record::addList(std::string_view, std::vector<bool>&, Length, Range);
+template void Record::addList(std::string_view, std::vector<std::vector<int>>&, Length, Range);
 template void Record::write(std::string_view, const std::vector<int>&) const;
 template void Record::write(std::string_view, const std::vector<bool>&) const;
 template void Record::write(std::string_view, const std::vector<std::vector<int>>&) const;

@@ -9,6 +9,16 @@ namespace {
 constexpr const char* kDataSet = "Quillby_data";
 /// Best stars, best score and wins.
 constexpr std::size_t kResultLength = 3;
+constexpr int kMostStars = 3;
+constexpr Range kSwitch{0, 1};
+
+/// Numbers that their screens keep beside the records.
+constexpr std::array<std::pair<const char*, Range>, 4> kPlainNumbers{{
+    {ConfigData::level_name, {0, Commondata::GameTotalLevelNumber}},
+    {"SnowTotalNumber", {0, kMostStars* Commondata::GameTotalLevelNumber}},
+    {"SnowRewardNomber", {0, std::ssize(SnowMissionGameData::snowNumber)}},
+    {"BeatDragonTimes", kCount},
+}};
 
 Records& theRecords() {
   static Records records;
@@ -25,32 +35,46 @@ GlobalDataRecord::GlobalDataRecord() : Record(RecordKeys::global_data_global_ite
 }
 
 void GlobalDataRecord::repair() {
+  constexpr std::array<Range, kResultLength> kResultRanges{{{0, kMostStars}, kCount, kCount}};
+  std::optional<std::pair<int, int>> repaired;
   for (auto& result : level_infos) {
     result.resize(kResultLength);
+    for (std::size_t i = 0; i < kResultLength; ++i) {
+      const Range range = kResultRanges.at(i);
+      const int kept =
+          static_cast<int>(std::clamp<std::int64_t>(result[i], range.lowest, range.highest));
+      if (kept != result[i] && !repaired) {
+        repaired.emplace(result[i], kept);
+      }
+      result[i] = kept;
+    }
   }
-  level_num = std::clamp(level_num.get(), 0, Commondata::GameTotalLevelNumber);
+  // One line for the list, however many of its numbers were outside.
+  if (repaired) {
+    reportRepair(keyOf("level_infos"), repaired->first, repaired->second);
+    Set_level_infos();
+  }
 }
 
 PetsDataRecord::PetsDataRecord() : Record(RecordKeys::Pets_Data_PetsDatas) {
-  addList("petUpdateLvNeedCoin", petUpdateLvNeedCoin, Length::Fixed);
-  addList("allPetsLv", allPetsLv, Length::Fixed);
-  addList("petUnlockOrNot", petUnlockOrNot, Length::Fixed);
+  addList("petUpdateLvNeedCoin", petUpdateLvNeedCoin, Length::Fixed, kCount);
+  addList("allPetsLv", allPetsLv, Length::Fixed, {1, PetGameData::kTopLevel});
+  addList("petUnlockOrNot", petUnlockOrNot, Length::Fixed, kSwitch);
   addList("Skills", Skills, Length::Fixed);
-  addList("FirstTakePet", FirstTakePet, Length::Fixed);
+  addList("FirstTakePet", FirstTakePet, Length::Fixed, kSwitch);
 }
 
 void PetsDataRecord::repair() {
-  if (currentPetId < 0 || currentPetId >= PetGameData::kPetCount) {
+  const int pet = currentPetId;
+  if (pet < PetGameData::kNoPet || pet >= PetGameData::kPetCount) {
+    reportRepair(currentPetId.key(), pet, PetGameData::kNoPet);
     currentPetId = PetGameData::kNoPet;
-  }
-  for (int& level : allPetsLv) {
-    level = std::clamp(level, 1, PetGameData::kTopLevel);
   }
 }
 
 MissionDataRecord::MissionDataRecord() : Record(RecordKeys::Mission_data_Get_Mission_Reward) {
-  addList("GetMissionReward", GetMissionReward, Length::Fixed);
-  addList("MissionLockOrNot", MissionLockOrNot, Length::Fixed);
+  addList("GetMissionReward", GetMissionReward, Length::Fixed, kSwitch);
+  addList("MissionLockOrNot", MissionLockOrNot, Length::Fixed, kSwitch);
 }
 
 DailyRewardRecord::DailyRewardRecord() : Record(RecordKeys::dailyreward_default_daily_rewardData) {
@@ -58,7 +82,7 @@ DailyRewardRecord::DailyRewardRecord() : Record(RecordKeys::dailyreward_default_
 }
 
 void DailyRewardRecord::repair() {
-  days = std::clamp(days.get(), 0, static_cast<int>(isReward.size()));
+  keepInRange(days.key(), {0, std::ssize(isReward)});
 }
 
 Records& Records::get() {
@@ -87,6 +111,9 @@ bool Records::open() {
   records.guide.open(dataSet);
   records.missions.open(dataSet);
   records.reward.open(dataSet);
+  for (const auto& [key, range] : kPlainNumbers) {
+    keepInRange(key, range);
+  }
   return true;
 }
 

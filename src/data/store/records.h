@@ -23,15 +23,15 @@ class GlobalDataRecord : public Record {
   Stored<bool> isMusicOn{*this, "isMusicOn"};
   Stored<bool> isSoundOn{*this, "isSoundOn"};
   Stored<bool> isRated{*this, "isRated"};
-  Stored<int> coin_count{*this, "coin_count"};
+  Stored<int> coin_count{*this, "coin_count", kCount};
   /// The highest level won.
-  Stored<int> level_num{*this, "level_num"};
-  Stored<int> heart_num{*this, "heart_num"};
-  Stored<int> property_num_one{*this, "property_num_one"};
-  Stored<int> property_num_nine{*this, "property_num_nine"};
-  Stored<int> property_num_h{*this, "property_num_h"};
-  Stored<int> property_num_v{*this, "property_num_v"};
-  Stored<int> property_ref{*this, "property_ref"};
+  Stored<int> level_num{*this, "level_num", {0, Commondata::GameTotalLevelNumber}};
+  Stored<int> heart_num{*this, "heart_num", {0, ConfigData::maxLife}};
+  Stored<int> property_num_one{*this, "property_num_one", kCount};
+  Stored<int> property_num_nine{*this, "property_num_nine", kCount};
+  Stored<int> property_num_h{*this, "property_num_h", kCount};
+  Stored<int> property_num_v{*this, "property_num_v", kCount};
+  Stored<int> property_ref{*this, "property_ref", kCount};
   /// The refill clock in seconds; "0" when no refill runs.
   Stored<std::string> heart_time{*this, "heart_time"};
   std::vector<int> level_target;
@@ -75,7 +75,8 @@ class GuideDataRecord : public Record {
   Stored<bool> guide_select_cookit{*this, "guide_select_cookit"};
   Stored<bool> guide_select_snow{*this, "guide_select_snow"};
   Stored<bool> guide_select_spin{*this, "guide_select_spin"};
-  Stored<int> guide_level{*this, "guide_level"};
+  /// The index of the last level whose guide was finished; -1 before the first.
+  Stored<int> guide_level{*this, "guide_level", {-1, Commondata::GameTotalLevelNumber}};
 };
 
 /// Which daily missions are unlocked and which have paid.
@@ -93,13 +94,16 @@ class MissionDataRecord : public Record {
 /// The streak of the seven-day reward.
 class DailyRewardRecord : public Record {
  public:
+  static constexpr int kLastDayOfYear = 366;
+  static constexpr int kLastYear = 9999;
+
   DailyRewardRecord();
 
   /// The day of the year of the last claim.
-  Stored<int> day{*this, "day"};
+  Stored<int> day{*this, "day", {0, kLastDayOfYear}};
   /// The claims in the streak.
-  Stored<int> days{*this, "days"};
-  Stored<int> year{*this, "year"};
+  Stored<int> days{*this, "days", kCount};
+  Stored<int> year{*this, "year", {0, kLastYear}};
   std::vector<bool> isReward;
 
   void Set_isReward() const { write("isReward", isReward); }
