@@ -9,21 +9,32 @@ namespace {
 /// The burst, the flight and the rest on the shelf each take this long.
 constexpr float kStepSeconds = 0.6f;
 
-struct Gift {
+}  // namespace
+
+struct RewardProperty::Gift {
   int level;
   const char* key;
   void (GameDataManager::*add)(int);
+  /// The count that the shelf shows.
+  int* shown;
   int counterTag;
 };
 
-constexpr std::array<Gift, 4> kGifts{
-    {{5, PropertyData::property_name_one, &GameDataManager::addPropertyNumOne, 2},
-     {12, PropertyData::property_name_nine, &GameDataManager::addPropertyNumNine, 3},
-     {18, PropertyData::property_name_h, &GameDataManager::addPropertyNumH, 4},
-     {25, PropertyData::property_name_v, &GameDataManager::addPropertyNumV, 5}}};
+namespace {
 
-const Gift* giftOf(int level) {
-  const auto gift = std::ranges::find(kGifts, level, &Gift::level);
+constexpr std::array<RewardProperty::Gift, 4> kGifts{{
+    {5, PropertyData::property_name_one, &GameDataManager::addPropertyNumOne,
+     &PropertyData::property_num_one, 2},
+    {12, PropertyData::property_name_nine, &GameDataManager::addPropertyNumNine,
+     &PropertyData::property_num_nine, 3},
+    {18, PropertyData::property_name_h, &GameDataManager::addPropertyNumH,
+     &PropertyData::property_num_h, 4},
+    {25, PropertyData::property_name_v, &GameDataManager::addPropertyNumV,
+     &PropertyData::property_num_v, 5},
+}};
+
+const RewardProperty::Gift* giftOf(int level) {
+  const auto gift = std::ranges::find(kGifts, level, &RewardProperty::Gift::level);
   return gift != kGifts.end() ? &*gift : nullptr;
 }
 
@@ -50,6 +61,12 @@ bool RewardProperty::give(int level) {
 }
 
 void RewardProperty::showRewardPanel(int level) {
+  // Given with the win, so that closing the game during the flight cannot lose it; the shelf counts
+  // the gift once it has flown there.
+  if (give(level)) {
+    arriving_ = giftOf(level);
+    *arriving_->shown -= kAmount;
+  }
   bg->show();
   target_sprite->set(sprite_name.at(getTag(level)));
   start(targetToMove(level));
@@ -65,8 +82,17 @@ Routine RewardProperty::targetToMove(int level) {
   tween::move(flying, to_position.at(getTag(level))->position(), kStepSeconds).ease(Ease::InBack);
   co_await seconds(2 * kStepSeconds);
   flying.hide();
-  if (give(level)) {
-    gum->changePropertystatus(giftOf(level)->counterTag);
+  land();
+}
+
+void RewardProperty::land() {
+  const Gift* gift = std::exchange(arriving_, nullptr);
+  if (gift != nullptr && GameDataManager::Instance) {
+    // Adding none takes the count back from the save.
+    (*GameDataManager::Instance.*gift->add)(0);
+  }
+  if (gift != nullptr && gum) {
+    gum->changePropertystatus(gift->counterTag);
   }
 }
 

@@ -6,8 +6,9 @@ namespace quillby {
 
 class GameUIManager;
 
-/// The panel that hands out the boosters of a first win: a burst, a flight to the shelf, and then
-/// the gift is added and noted as given. Its own object stays active while `bg` is hidden.
+/// The panel that shows the boosters of a first win: a burst, and a flight to the shelf, whose
+/// count then shows them. The gift itself is given and saved with the win, so that closing the game
+/// during the flight cannot lose it. Its own object stays active while `bg` is hidden.
 class RewardProperty : public Component {
  public:
   static constexpr int kAmount = 3;
@@ -28,11 +29,19 @@ class RewardProperty : public Component {
   /// Adds the level's gift and notes it as given, unless it has been given already. True if it
   /// was given now.
   static bool give(int level);
+  /// Gives the level's gift now, and shows it flying to the shelf.
   void showRewardPanel(int level);
   void hideRewardPanel() { bg->hide(); }
+  /// However the flight ends, the shelf then counts the gift.
+  void onDestroy() override { land(); }
+
+  struct Gift;
 
  private:
   Routine targetToMove(int level);
+  void land();
+
+  const Gift* arriving_ = nullptr;
 };
 
 }  // namespace quillby

@@ -56,6 +56,36 @@ TEST_F(LevelInterface, APetGiftAndItsWinSurviveClosingTheGameAndComeOnce) {
   EXPECT_EQ(PetGameData::AllPetsLv[0], 1);
 }
 
+TEST_F(LevelInterface, ABoosterGiftIsSavedWithItsWinAndNotWithItsAnimation) {
+  struct Case {
+    int level;
+    Stored<int> GlobalDataRecord::* boosters;
+    const char* givenKey;
+  };
+  for (const auto& [level, boosters, givenKey] :
+       {Case{5, &GlobalDataRecord::property_num_one, "pro_one"},
+        Case{12, &GlobalDataRecord::property_num_nine, "pro_nine"},
+        Case{18, &GlobalDataRecord::property_num_h, "pro_h"},
+        Case{25, &GlobalDataRecord::property_num_v, "pro_v"}}) {
+    SCOPED_TRACE(level);
+    open(level, kEndless);
+    const int before = saved().*boosters;
+    gum().showWinOrLose(true, 700);
+    game->wait(1);
+    EXPECT_TRUE(game->isVisible("Panelrew/bg"));
+    // The game is closed while the gift still flies to the shelf.
+    game->restart();
+    EXPECT_EQ(saved().level_num, level);
+    EXPECT_EQ(saved().*boosters, before + RewardProperty::kAmount);
+    EXPECT_EQ(store::getInt(givenKey), 1);
+
+    gum().showWinOrLose(true, 700);
+    game->step(2);
+    EXPECT_FALSE(game->isVisible("Panelrew/bg"));
+    EXPECT_EQ(saved().*boosters, before + RewardProperty::kAmount);
+  }
+}
+
 TEST_F(LevelInterface, AGiftOfAPetAlreadyOwnedRaisesItsLevel) {
   open(50, kEndless);
   GameDataManager::Instance->BuyPets(3);
