@@ -60,8 +60,10 @@ std::string withOwnMounts(const std::function<std::string()>& body) {
     said.append(chunk.data(), got);
   }
   close(report[0]);
-  waitpid(child, nullptr, 0);
-  return said;
+  int status = 0;
+  waitpid(child, &status, 0);
+  const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return ended ? said : fmt::format("the process ended with status {}: {}", status, said);
 }
 
 /// A disk of its own at `folder`, of `size` bytes, that can be made read-only and writable again.
