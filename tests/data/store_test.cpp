@@ -154,6 +154,7 @@ TEST(GameDataManager, EveryNumberSavedOutsideItsRangeIsBroughtIntoItWithOneLine)
       {"SnowTotalNumber", -4, 0},
       {"BeatDragonTimes", std::int64_t{1} << 40, kMost},
       {"RozaRuvov_Level_Name", 5000, 270},
+      {"DayIsLucky", -2, 0},
   };
   SaveFile::Values stored{
       {"SnowRewardNomber", 99},

@@ -13,11 +13,13 @@ constexpr int kMostStars = 3;
 constexpr Range kSwitch{0, 1};
 
 /// Numbers that their screens keep beside the records.
-constexpr std::array<std::pair<const char*, Range>, 4> kPlainNumbers{{
+constexpr std::array<std::pair<const char*, Range>, 5> kPlainNumbers{{
     {ConfigData::level_name, {0, Commondata::GameTotalLevelNumber}},
     {"SnowTotalNumber", {0, kMostStars* Commondata::GameTotalLevelNumber}},
     {"SnowRewardNomber", {0, std::ssize(SnowMissionGameData::snowNumber)}},
     {"BeatDragonTimes", kCount},
+    // The spins of the day, whose price rises with each.
+    {"DayIsLucky", kCount},
 }};
 
 Records& theRecords() {
