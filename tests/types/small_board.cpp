@@ -19,27 +19,14 @@ constexpr std::string_view kRoomForALine = "- # # #";
 /// The columns of `kRoomForALine` on the board in play, which `picture` leaves out.
 int addedColumns = 0;
 
-/// Adds `kRoomForALine` to the right of each row, before its belt.
+/// Adds `kRoomForALine` to the right of each row; a row with a belt would carry the stumps.
 std::string withRoomForALine(std::string_view grid) {
   std::string rows;
   std::istringstream tokens{std::string(grid)};
-  std::string row;
-  const auto endRow = [&] {
-    const bool belt = row.ends_with(">> ") || row.ends_with("<< ");
-    const std::size_t end = belt ? row.size() - 3 : row.size();
-    rows += row.substr(0, end) + std::string(kRoomForALine) + ' ' + row.substr(end);
-    row.clear();
-  };
   for (std::string token; tokens >> token;) {
-    if (token == "/") {
-      endRow();
-      rows += "/ ";
-    } else {
-      row += token + ' ';
-    }
+    rows += token == "/" ? fmt::format("{} / ", kRoomForALine) : token + ' ';
   }
-  endRow();
-  return rows;
+  return rows + std::string(kRoomForALine);
 }
 
 std::string colouredRows(std::string_view grid) {
