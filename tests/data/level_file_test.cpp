@@ -16,9 +16,9 @@ using testing::ThrowsMessage;
 const std::string kOldFile =
     "\xEF\xBB\xBF"
     R"(<?xml version="1.0" encoding="utf-8"?>
-<Level><infor LevelNumber="x" Width="3" Height="1" NumOfActiveType="3" IsRandomtype=" TRUE ">
+<Level><infor LevelNumber="x" Width="3" Height="1" NumOfActiveType="4" IsRandomtype=" TRUE ">
   <typeWeight><a>1</a><b>+2</b><c>3</c></typeWeight></infor>
-<LevelMap><a>4,5,6</a><a>0,2,0</a><a>0,5,0</a><a>3,0,0</a><a>0,2,0</a><a>2|1 5|3,0,0</a>
+<LevelMap><a>4,5,6,7</a><a>0,2,0</a><a>0,5,0</a><a>3,0,0</a><a>0,2,0</a><a>2|1 5|3,0,0</a>
 <a>False,10 20,False</a>
 </LevelMap><LevelTarget>
 <startGameImmediately>false</startGameImmediately><isMultiCollectGame>True</isMultiCollectGame>
@@ -53,7 +53,7 @@ std::string swapped(std::string text, std::string_view one, std::string_view oth
 TEST(LevelFile, AnOldShortFileLoadsWithItsListsFilledOut) {
   const LevelFile level = LevelFile::parse(kOldFile, "old");
   EXPECT_THAT(level.info.typeWeight, ElementsAre(1, 2, 3));
-  EXPECT_THAT(level.normalWeights, ElementsAre(4, 5, 6, 0, 0, 0, 0, 0, 0));
+  EXPECT_THAT(level.normalWeights, ElementsAre(4, 5, 6, 7, 0, 0, 0, 0, 0));
   EXPECT_THAT(level.layout.layersAt(0).panelArray, ElementsAre(2, 5));
   EXPECT_THAT(level.layout.layersAt(0).pStrength, ElementsAre(1, 3));
   EXPECT_THAT(level.layout.layersAt(1).pStrength, ElementsAre(2));
@@ -134,8 +134,10 @@ TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
       {". - .\n- . -\n. - .", "panelArray: no line of 3"},
       {". . . . . . . . . .", "Width: the screen shows the middle 9 columns and rows"},
       {"frameless\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.", "Height: the screen shows the middle 9"},
-      {"colours 1\n. . .\nset normalPiece[0] 0", "NumOfActiveType: 1 colour drops in"},
-      {"colours b y\n. . .\nset normalPiece[1] 0", "normalPiece: 1 colour drops in"},
+      {"colours 3\n. . .\nset normalPiece[0] 0\nset normalPiece[1] 0\nset normalPiece[2] 0",
+       "NumOfActiveType: the colours that drop in are 3, and the board needs 4 or more"},
+      {"colours b y g r\n. . .\nset normalPiece[1] 0",
+       "normalPiece: the colours that drop in are 3"},
       {"goals r:4\n. . .\nset numToGet[3] 0", "isMultiCollectGame: "},
       {"goals line:2\n. . .\nset SpecialHVNeed 0", "it ends before the first move"},
   };
@@ -148,7 +150,7 @@ TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
 TEST(LevelFile, TheBoardsThatCanBePlayedPass) {
   for (const char* text :
        {"frameless\n. . . . . . . . .", "frameless\n.\n.\n.", ". - .\n. . .",
-        "frameless\n- - - - - - - - - - -\n- . . . . . . . . . -", "colours b y\n. . .",
+        "frameless\n- - - - - - - - - - -\n- . . . . . . . . . -", "colours b y g r\n. . .",
         "goals r:4\n. . .\nset numToGet[3] 0\n"
         "set isMultiCollectGame False"}) {
     EXPECT_NO_THROW(sketch::read(text)) << text;

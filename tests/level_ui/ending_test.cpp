@@ -157,14 +157,15 @@ TEST(UnplayableLevels, GoBackToTheMapWithTheirFaultAndCostNoHeart) {
     return level;
   };
   const auto ofSize = [](int width, int height) {
-    LevelFile level{.info = {.boardWidth = width, .boardHeight = height}};
+    LevelFile level{.info = {.boardWidth = width, .boardHeight = height, .NumOfActiveType = 5}};
     level.layout = LevelLayout::blank(level.info);
     return level;
   };
   const std::vector<std::pair<LevelFile, const char*>> cases = {
       {ofSize(2, 2), "Width: no line of 3"},
       {ofSize(20, 20), "Width: the screen shows the middle 9"},
-      {changed([](LevelFile& level) { level.info.NumOfActiveType = 1; }), "normalPiece: 1 colour"},
+      {changed([](LevelFile& level) { level.info.NumOfActiveType = 1; }),
+       "normalPiece: the colours that drop in are 1"},
       {changed([](LevelFile& level) { level.goals.numToGet[colour_slot::kRed] = 0; }),
        "isMultiCollectGame: "},
   };

@@ -22,8 +22,9 @@ constexpr int kCageBoardWidth = 8;
 constexpr int kCageBoardHeight = 7;
 /// The screen shows this many columns and rows of cells round the middle of the board.
 constexpr int kShownSide = 9;
-/// Fewer colours than this would line up again with every refill, and the board would never rest.
-constexpr int kLeastDroppingColours = 2;
+/// With fewer colours dropping in, a full board lines up again with nearly every refill and most
+/// often never comes to rest: with three, in six games of ten.
+constexpr int kLeastDroppingColours = 4;
 constexpr int kLine = 3;
 
 template <class... Args>
@@ -331,8 +332,8 @@ class LevelCheck {
     const bool byWeight = weighted > 0;
     const auto dropping = byWeight ? weighted : info_.NumOfActiveType;
     require(dropping >= kLeastDroppingColours, byWeight ? "normalPiece" : "NumOfActiveType",
-            "{} colour drops in, and the board needs {} or more to come to rest", dropping,
-            kLeastDroppingColours);
+            "the colours that drop in are {}, and the board needs {} or more to come to rest",
+            dropping, kLeastDroppingColours);
   }
 
   /// Whether any goal kind is on and still asks for something when the level starts.
