@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <random>
 
 #include "data/settings.h"
@@ -13,6 +15,20 @@ namespace quillby {
 namespace {
 
 constexpr int kBadUsage = 2;
+
+/// A seed in decimal that fits 64 bits without a sign; the option's own reading would take -1 as
+/// the largest one.
+const CLI::Validator kSeedRange(
+    [](const std::string& text) -> std::string {
+      std::uint64_t seed = 0;
+      const char* end = text.data() + text.size();
+      const auto read = std::from_chars(text.data(), end, seed);
+      return read.ec == std::errc{} && read.ptr == end
+                 ? ""
+                 : fmt::format("must be a whole number from 0 to {}",
+                               std::numeric_limits<std::uint64_t>::max());
+    },
+    "", "seed");
 
 std::filesystem::path defaultDataFolder() {
   // By the XDG rules a relative path counts as unset.
@@ -35,7 +51,9 @@ int play(int argc, char** argv) {
   app.add_option("--data-dir", dataFolder, "Where the save is kept ($XDG_DATA_HOME/quillby)")
       ->type_name("DIR");
   app.add_option("--settings", settingsFile, "A JSON file of settings")->type_name("FILE");
-  app.add_option("--seed", seed, "The seed of the random numbers")->type_name("N");
+  app.add_option("--seed", seed, "The seed of the random numbers, from 0 to 2^64 - 1")
+      ->type_name("N")
+      ->check(kSeedRange);
   app.add_flag("--verbose", verbose, "Log what the game does");
   try {
     app.parse(argc, argv);
@@ -46,7 +64,7 @@ int play(int argc, char** argv) {
   logging::setVerbose(verbose);
   logging::debug("the seed is {}", seed);
   if (!settingsFile.empty()) {
-    Settings::current() = Settings::fromFile(settingsFile);
+    Settings::current() = readSettingsFile(settingsFile);
   }
   Engine engine({.seed = seed,
                  .dataFolder = dataFolder.empty() ? defaultDataFolder().string() : dataFolder,

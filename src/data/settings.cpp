@@ -53,6 +53,17 @@ class SettingsReader {
     field = static_cast<Enum>(found - names.begin());
   }
 
+  /// A folder that is there, as the field's text is read.
+  void readFolder(std::string_view key, std::string& field) {
+    read(key, field);
+    std::error_code unknown;
+    const auto status = std::filesystem::status(field, unknown);
+    if (!field.empty() && !std::filesystem::is_directory(status)) {
+      reject(key,
+             std::filesystem::exists(status) ? "a folder, not a file" : "a folder that exists");
+    }
+  }
+
   void rejectUnknown() const {
     if (!unknown_.empty()) {
       throw SettingsError(fmt::format("unknown setting {}", Json(unknown_.front()).dump()));
@@ -80,7 +91,7 @@ class SettingsReader {
 
 Json parseObject(std::string_view text) {
   try {
-    Json file = Json::parse(text);
+    Json file = Json::parse(text, Json::Repeats::Refused);
     if (file.kind() != Json::Kind::Object) {
       throw SettingsError("the settings must be one JSON object");
     }
@@ -120,7 +131,7 @@ Settings Settings::fromJson(std::string_view text) {
   reader.read("mapFrontEnd", settings.mapFrontEnd, {"path", "flat"});
   reader.read("testMode", settings.testMode);
   reader.read("firstScene", settings.firstScene);
-  reader.read("levelFolder", settings.levelFolder);
+  reader.readFolder("levelFolder", settings.levelFolder);
   reader.read("adNetworkEnabled", settings.adNetworkEnabled);
   reader.read("videoAdsEnabled", settings.videoAdsEnabled);
   reader.read("AppId", settings.AppId);

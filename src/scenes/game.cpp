@@ -28,8 +28,7 @@ constexpr std::array<SceneEntry, 6> kScenes{{{"loading", buildLoadingScene},
                                              {"LevelScene", buildFlatMapScene},
                                              {"StartPage", buildStartPageScene}}};
 
-std::string firstScene() {
-  const std::string& wanted = Settings::current().firstScene;
+std::string firstScene(const std::string& wanted) {
   if (wanted.empty()) {
     return kScenes.front().name;
   }
@@ -45,6 +44,16 @@ std::string firstScene() {
 
 }  // namespace
 
+Settings readSettingsFile(const std::filesystem::path& file) {
+  Settings settings = Settings::fromFile(file);
+  try {
+    firstScene(settings.firstScene);
+  } catch (const SettingsError& error) {
+    throw SettingsError(fmt::format("{}: {}", file.string(), error.what()));
+  }
+  return settings;
+}
+
 void ensureManagers() {
   GameDataManager::ensure();
   ensureServices();
@@ -58,7 +67,7 @@ void installGame(Engine& engine) {
       build(scene);
     });
   }
-  scenes::load(firstScene());
+  scenes::load(firstScene(Settings::current().firstScene));
 }
 
 }  // namespace quillby

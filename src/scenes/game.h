@@ -1,8 +1,14 @@
 #pragma once
 
+#include "data/settings.h"
+
 namespace quillby {
 
 class Engine;
+
+/// A settings file as the game takes it: `Settings::fromFile`, and a first scene that exists. The
+/// `SettingsError` that it throws names the file.
+Settings readSettingsFile(const std::filesystem::path& file);
 
 /// Makes a fresh engine the game: resets the statics, adds the scenes, and asks for the first one.
 /// Throws `SettingsError` when the settings name a first scene that does not exist.

@@ -29,8 +29,22 @@ echo '{"firstScene": "attic"}' >scene.json
 printf 'start map\nexpect scene attic\n' >wrong.play
 refuses 2 --colour quillby --colour
 refuses 2 --seed quillby --seed many
+refuses 2 "--seed: must be a whole number from 0" quillby --seed -1
+refuses 2 "--seed: must be a whole number from 0" quillby --seed 18446744073709551616
 refuses 2 gravity quillby --settings gravity.json
-refuses 2 firstScene quillby --settings scene.json
+refuses 2 'scene.json: setting "firstScene"' quillby --settings scene.json --data-dir fresh
+[[ ! -e fresh ]] || fail "a bad settings file left a data folder"
+printf '{"pooling": true, "pooling": false}' >twice.json
+refuses 2 'twice.json: the key "pooling" is given twice' quillby --settings twice.json
+for folder in nowhere gravity.json; do
+  printf '{"levelFolder": "%s"}' "$folder" >"levels-$folder.json"
+  refuses 2 "levels-$folder.json: setting \"levelFolder\" must be a folder" \
+    quillby --settings "levels-$folder.json"
+done
+printf '{"firstScene": "\xff\x1b[2J"}' >bytes.json
+said=$("$bin/quillby" --settings bytes.json 2>&1) || true
+iconv -f UTF-8 -t UTF-8 <<<"$said" >/dev/null && [[ $said != *$'\e'* && $said == *bytes.json* ]] ||
+  fail "the game showed the file's bytes as they are: $said"
 refuses 2 absent.json quillby --settings absent.json
 refuses 2 "gravity.json: it is not a folder" quillby --data-dir gravity.json
 refuses 2 gravity.json/save quillby --data-dir gravity.json/save
@@ -48,6 +62,8 @@ until grep -q "FLOCK .* $game " /proc/locks; do
   sleep 0.1
 done
 refuses 1 "$scratch/xdg/quillby" quillby
+# A fault of the settings is found before the folder, which the game holds, is asked for.
+refuses 2 'scene.json: setting "firstScene"' quillby --settings scene.json
 # SIGTERM is a request to close once the game has a handler for it, which its window brings.
 until (($(awk '/^SigCgt/ { print "0x" $2 }' "/proc/$game/status") >> 14 & 1)); do
   sleep 0.1

@@ -16,9 +16,10 @@ using testing::ThrowsMessage;
 const std::string kOldFile =
     "\xEF\xBB\xBF"
     R"(<?xml version="1.0" encoding="utf-8"?>
-<Level><infor LevelNumber="x" Width="2" Height="1" NumOfActiveType="3" IsRandomtype=" TRUE ">
+<Level><infor LevelNumber="x" Width="3" Height="1" NumOfActiveType="4" IsRandomtype=" TRUE ">
   <typeWeight><a>1</a><b>+2</b><c>3</c></typeWeight></infor>
-<LevelMap><a>4,5,6</a><a>0,2</a><a>0,5</a><a>3,0</a><a>0,2</a><a>2|1 5|3,0</a><a>False,10 20</a>
+<LevelMap><a>4,5,6,7</a><a>0,2,0</a><a>0,5,0</a><a>3,0,0</a><a>0,2,0</a><a>2|1 5|3,0,0</a>
+<a>False,10 20,False</a>
 </LevelMap><LevelTarget>
 <startGameImmediately>false</startGameImmediately><isMultiCollectGame>True</isMultiCollectGame>
 <isTimerGame>True</isTimerGame><TimeGiven>0.5</TimeGiven>
@@ -42,18 +43,25 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
   return text.replace(text.find(from), from.size(), to);
 }
 
+std::string swapped(std::string text, std::string_view one, std::string_view other) {
+  const std::size_t first = text.find(one);
+  const std::size_t second = text.find(other);
+  text.replace(second, other.size(), one);
+  return text.replace(first, one.size(), other);
+}
+
 TEST(LevelFile, AnOldShortFileLoadsWithItsListsFilledOut) {
   const LevelFile level = LevelFile::parse(kOldFile, "old");
   EXPECT_THAT(level.info.typeWeight, ElementsAre(1, 2, 3));
-  EXPECT_THAT(level.normalWeights, ElementsAre(4, 5, 6, 0, 0, 0, 0, 0, 0));
+  EXPECT_THAT(level.normalWeights, ElementsAre(4, 5, 6, 7, 0, 0, 0, 0, 0));
   EXPECT_THAT(level.layout.layersAt(0).panelArray, ElementsAre(2, 5));
   EXPECT_THAT(level.layout.layersAt(0).pStrength, ElementsAre(1, 3));
   EXPECT_THAT(level.layout.layersAt(1).pStrength, ElementsAre(2));
-  EXPECT_THAT(level.layout.pieceArray, ElementsAre(3, 0));
+  EXPECT_THAT(level.layout.pieceArray, ElementsAre(3, 0, 0));
   EXPECT_FALSE(level.layout.colorWeight[0].useWeights);
   EXPECT_THAT(level.layout.colorWeight[1].weights, ElementsAre(10, 20));
-  EXPECT_THAT(level.layout.EmptyPieceArray, ElementsAre(false, false));
-  EXPECT_EQ(level.layout.spLRAltStrength, std::vector<int>(6));
+  EXPECT_THAT(level.layout.EmptyPieceArray, ElementsAre(false, false, false));
+  EXPECT_EQ(level.layout.spLRAltStrength, std::vector<int>(8));
   EXPECT_EQ(level.goals.TimeGiven, 0.5f);
   EXPECT_EQ(level.goals.allowedMoves, 40);
   EXPECT_EQ(level.goals.numToGet.at(1), 8);
@@ -71,7 +79,7 @@ TEST(LevelFile, WhatIsWrittenReadsBack) {
   EXPECT_THAT(xml, HasSubstr("<isOctopusGame>True<"));
   EXPECT_THAT(xml, HasSubstr("<Element0>3,2</Element0>"));
 
-  const std::string plain = sketch::read(". .").serialise(1);
+  const std::string plain = sketch::read(". . .").serialise(1);
   EXPECT_THAT(plain, HasSubstr("<allowedMoves>40<"));
   EXPECT_THAT(plain, testing::Not(HasSubstr("TimeGiven")));
 }
@@ -79,12 +87,12 @@ TEST(LevelFile, WhatIsWrittenReadsBack) {
 TEST(LevelFile, AMalformedFileIsRefusedByNameAndElement) {
   const std::vector<std::array<const char*, 3>> cases = {
       {"</Level>", "", "f.xml: not XML"},
-      {"Width=\"2\"", "", "f.xml: Width: is missing"},
-      {"Width=\"2\"", "Width=\"2000000000\"", "f.xml: Width"},
-      {"Height=\"1\"", "Height=\"2\"", "f.xml: pStrength: has 2 entries"},
+      {"Width=\"3\"", "", "f.xml: Width: is missing"},
+      {"Width=\"3\"", "Width=\"2000000000\"", "f.xml: Width"},
+      {"Height=\"1\"", "Height=\"2\"", "f.xml: pStrength: has 3 entries"},
       {"2|1", "2", "f.xml: multiPanelArray"},
-      {"<a>0,5</a>", "<a>0,x\n</a>", "f.xml: panelArray: \"x\""},
-      {"<a>False,10 20</a>", "", "f.xml: colorWeightString: is missing"},
+      {"<a>0,5,0</a>", "<a>0,x\n</a>", "f.xml: panelArray: \"x\""},
+      {"<a>False,10 20,False</a>", "", "f.xml: colorWeightString: is missing"},
       {"</LevelMap>", "<a>False,True</a><a>0|0</a></LevelMap>", "f.xml: subPanelLRString"},
       {"<CoinSpawn>2</CoinSpawn>", "", "f.xml: CoinSpawn: is missing"},
       {">0.5<", ">nan<", "f.xml: TimeGiven"},
@@ -119,11 +127,89 @@ TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
       {"D1 E1 D1", "portal tag 1 has 2 entrances"},
       {"frameless\nU", "a pot needs"},
       {"Jr\nset pStrength[4] 9", "colour jelly"},
+      // Boards on which nothing can be done, or which the screen cannot hold.
+      {"frameless\n.", "Width: no line of 3 can ever form"},
+      {". .\n. .", "panelArray: no line of 3 can ever form"},
+      {"frameless\n- - -\n- - -\n- - -", "panelArray: no line of 3 can ever form"},
+      {". - .\n- . -\n. - .", "panelArray: no line of 3"},
+      {". . . . . . . . . .", "Width: the screen shows the middle 9 columns and rows"},
+      {"frameless\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.", "Height: the screen shows the middle 9"},
+      {"colours 3\n. . .\nset normalPiece[0] 0\nset normalPiece[1] 0\nset normalPiece[2] 0",
+       "NumOfActiveType: the colours that drop in are 3, and the board needs 4 or more"},
+      {"colours b y g r\n. . .\nset normalPiece[1] 0",
+       "normalPiece: the colours that drop in are 3"},
+      {"goals r:4\n. . .\nset numToGet[3] 0", "isMultiCollectGame: "},
+      {"goals line:2\n. . .\nset SpecialHVNeed 0", "it ends before the first move"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { sketch::read(text); }, ThrowsMessage<LevelFileError>(HasSubstr(message)))
         << text;
   }
+}
+
+TEST(LevelFile, TheBoardsThatCanBePlayedPass) {
+  for (const char* text :
+       {"frameless\n. . . . . . . . .", "frameless\n.\n.\n.", ". - .\n. . .",
+        "frameless\n- - - - - - - - - - -\n- . . . . . . . . . -", "colours b y g r\n. . .",
+        "goals r:4\n. . .\nset numToGet[3] 0\n"
+        "set isMultiCollectGame False"}) {
+    EXPECT_NO_THROW(sketch::read(text)) << text;
+  }
+  // A row of three lines up on squares only; a slant is a line on hexagons.
+  Settings::current().boardType = BoardType::Hexagon;
+  EXPECT_THAT([] { sketch::read(". . ."); }, ThrowsMessage<LevelFileError>(HasSubstr("no line")));
+  EXPECT_NO_THROW(sketch::read("frameless\n- . .\n. . -"));
+  EXPECT_NO_THROW(sketch::read("frameless\n. - -\n. . .\n- - ."));
+  Settings::current() = {};
+}
+
+TEST(LevelFile, EveryListIsAsLongAsTheBoardNeedsAndAMissingOneIsNamed) {
+  const std::string xml = sketch::read(kEverythingSketch).serialise(3);
+  const auto withText = [&](std::string_view element, std::string_view text) {
+    const std::string open = fmt::format("<{}>", element);
+    const std::size_t from = xml.find(open) + open.size();
+    return std::string(xml).replace(from, xml.find(fmt::format("</{}>", element)) - from, text);
+  };
+  const auto without = [&](std::string_view element) {
+    const std::size_t from = xml.find(fmt::format("<{}>", element));
+    const std::string close = fmt::format("</{}>", element);
+    return std::string(xml).erase(from, xml.find(close) + close.size() - from);
+  };
+  const auto repeated = [](std::string_view entry, int times, std::string_view separator) {
+    std::string text(entry);
+    for (int i = 1; i < times; ++i) {
+      text += fmt::format("{}{}", separator, entry);
+    }
+    return text;
+  };
+  const std::string large = xml + std::string(1 << 20, ' ');
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {withText("subPanelTBString", repeated("0|0", 80, ",")),
+       "subPanelTBString: has 80 entries, but the board needs 132"},
+      {withText("conveyRowString", "0,1,1,0,0,0"), "conveyRowString: has 6 entries"},
+      {withText("treasureGoal", repeated("<Element0>1,1</Element0>", 111, "")),
+       "treasureGoal: has 111 entries, but the board has 110 cells"},
+      {without("pStrength"), "pStrength: is missing"},
+      {without("colorArray"), "colorArray: is missing"},
+      {without("subPanelLRString"), "subPanelLRString: is missing"},
+      {without("TimeGiven"), "TimeGiven: is missing"},
+      {swapped(swapped(xml, "<pStrength>", "<panelArray>"), "</pStrength>", "</panelArray>"),
+       "pStrength: is out of its place"},
+      {large,
+       fmt::format("is {} bytes long, and a level file may have 1 MiB at most", large.size())},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT(
+        [&] { LevelFile::parse(text, "f.xml"); },
+        ThrowsMessage<LevelFileError>(testing::StartsWith(fmt::format("f.xml: {}", message))))
+        << message;
+  }
+  // Nor is one on disk.
+  const TempFolder folder;
+  const auto huge = folder.path() / "2.xml";
+  ASSERT_TRUE(writeFile(huge, std::string(3 << 20, '<')));
+  EXPECT_THAT([&] { LevelFile::load(huge); },
+              ThrowsMessage<LevelFileError>(HasSubstr("is 3145728 bytes long")));
 }
 
 // Whatever is done to a file, it is either refused or can be shown as a sketch without loss.

@@ -1,5 +1,9 @@
 #include "data/settings.h"
 
+#include "platform/storage/json.h"
+#include "platform/storage/resources.h"
+#include "playtest/driver/temp_folder.h"
+
 namespace quillby {
 namespace {
 
@@ -20,12 +24,34 @@ TEST(Settings, AFaultIsNamedInOneLine) {
       {R"({"pool\ning": true})", "unknown setting \"pool\\ning\""},
       {"[]", "one JSON object"},
       {"{\n\"pooling\"", "line 2"},
-      {std::string(50000, '[') + std::string(50000, ']'), "nested too deeply"}};
+      {std::string(50000, '[') + std::string(50000, ']'), "nested too deeply"},
+      {R"({"pooling": true, "gravity": "up", "pooling": false})",
+       "the key \"pooling\" is given twice"},
+      {R"({"levelFolder": "no such folder"})", "\"levelFolder\" must be a folder that exists"},
+      // Bytes that are no UTF-8 are shown by their value, and a character as it is.
+      {"{\"level\xFF\xC0\xAF\": 1}", "last read: '\"level\\xFF'"},
+      {"{\"pool\xC3\xA9ing\": true}", "unknown setting \"pool\xC3\xA9ing\""},
+      {"{\"pool\xC3\xA9ing\": [\"\xED\xA0\x80", "last read: '\"\\xED\\xA0'"}};
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT([&] { Settings::fromJson(text); },
-                testing::ThrowsMessage<SettingsError>(testing::AllOf(
-                    testing::HasSubstr(message), testing::Not(testing::HasSubstr("\n")))));
+    EXPECT_THAT(
+        [&] { Settings::fromJson(text); },
+        testing::ThrowsMessage<SettingsError>(testing::AllOf(
+            testing::HasSubstr(message), testing::Not(testing::HasSubstr("\n")),
+            testing::Not(testing::HasSubstr("\xFF")), testing::Not(testing::HasSubstr("\xED")))))
+        << message;
   }
+}
+
+TEST(Settings, TheLevelFolderIsAFolder) {
+  const TempFolder folder;
+  const auto file = folder.path() / "1.xml";
+  ASSERT_TRUE(writeFile(file, ""));
+  const auto settingsOf = [](const std::filesystem::path& levels) {
+    return Settings::fromJson(Json::object().set("levelFolder", levels.string()).dump());
+  };
+  EXPECT_EQ(settingsOf(folder.path()).levelFolder, folder.path());
+  EXPECT_THAT([&] { settingsOf(file); },
+              testing::ThrowsMessage<SettingsError>(testing::HasSubstr("a folder, not a file")));
 }
 
 }  // namespace

@@ -15,9 +15,11 @@ void expectSketch(LevelFile level, const std::string& text) {
 }
 
 TEST(LevelEditor, TogglesWrapAroundAndBringDefaultStrengths) {
-  LevelFile level = sketch::read("frameless\n. BI");
+  // A level has room for a line of three, which the editor then takes away.
+  LevelFile level = sketch::read("frameless\n. BI .");
   const LevelLayout& layout = level.layout;
   LevelEditor editor(level);
+  editor.ShanLie(3);
   editor.togglePanel(0, -3);
   EXPECT_EQ(layout.panelArray[0], panel_type::kPortalBB);
   editor.clickAll(1);
@@ -48,18 +50,18 @@ TEST(LevelEditor, TogglesWrapAroundAndBringDefaultStrengths) {
 
 TEST(LevelEditor, EverythingMovesWithItsCellWhenTheBoardChangesSize) {
   const std::string header = "goals shell:1\nmix 1 r\n";
-  LevelFile level = sketch::read(header + "frameless\nT1^ S_ *1|\n.!| C@ .\nBI_ h y@");
+  LevelFile level = sketch::read(header + "frameless\nT1^ S_ *1| .\n.!| C@ . .\nBI_ h y@ .");
   LevelEditor editor(level);
   for (int twice = 0; twice < 2; ++twice) {
     editor.BuHang();
     editor.BuQuanLie();
   }
   editor.toggleConvey(3, 1);
-  expectSketch(level, header + "T1^ S_ *1|\n.!| C@ .\nBI_ h y@ >>");
+  expectSketch(level, header + "T1^ S_ *1| .\n.!| C@ . .\nBI_ h y@ . >>");
   editor.ShanLie(3);
-  expectSketch(level, header + "T1^ *1|\n.!| .\nBI_ y@ >>");
+  expectSketch(level, header + "T1^ *1| .\n.!| . .\nBI_ y@ . >>");
   editor.ShanHang(3);
-  expectSketch(level, header + "T1^ *1|\nBI_ y@ >>");
+  expectSketch(level, header + "T1^ *1| .\nBI_ y@ . >>");
 }
 
 TEST(LevelEditor, HolesGetTheSkinThatFitsTheirNeighbours) {
@@ -73,7 +75,9 @@ TEST(LevelEditor, HolesGetTheSkinThatFitsTheirNeighbours) {
 
 TEST(LevelEditor, ALevelLoadsAgainAfterEachReset) {
   using E = LevelEditor;
-  const LevelFile full = sketch::read(kEverythingSketch);
+  // Every cell of the board plays after a reset, so the board is no wider than the screen.
+  const LevelFile full =
+      sketch::read("frameless\ngoals butter:1 shell:1\nB2 tr_ .| h\n. Sg . .\n. . . .");
   for (const auto reset : {&E::resetMe, &E::resetPanelOnly, &E::resetPieceOnly, &E::resetColorOnly,
                            &E::resetSubPanelOnly}) {
     LevelFile level = full;

@@ -24,8 +24,8 @@ TEST(Mechanics, EachActsOnceAMove) {
   };
   const Case cases[] = {
       {"belt, round the end", "h . v x >>", {"x h . v", "v x h ."}},
-      {"belt, over a hole", "h - v x <<", {"v - x h"}},
-      {"belt of one cell", "- h - <<", {"- h -"}},
+      {"belt, over a hole", "h - v x << / # # # #", {"v - x h / # # # #"}},
+      {"belt of one cell", "- h - << / # # #", {"- h - / # # #"}},
       {"grassland", "G . # / # # #", {"G G # / # # #", "G G # / # # #"}},
       {"grassland spares specials", "G h / B #", {"G h / B #"}},
       {"octopus: above first", "# . # / . O .", {"# G # / . O .", "# G # / . O ."}},

@@ -3,6 +3,7 @@
 
 #include "data/game_data.h"
 #include "data/level/level_map_manager.h"
+#include "data/settings.h"
 #include "level_ui/game_ui_manager.h"
 #include "playtest/bot/bot.h"
 
@@ -16,6 +17,10 @@ TEST(ShippedLevels, FitTheScreenKeepTheirLimitsAndShareNoLayout) {
   std::vector<LevelLayout> layouts;
   for (int number = 1; number <= kLevels; ++number) {
     SCOPED_TRACE(number);
+    // The settings may ask for hexagons, on which lines run otherwise.
+    Settings::current().boardType = BoardType::Hexagon;
+    EXPECT_NO_THROW(LevelMapManager::load(number));
+    Settings::current() = {};
     const LevelFile level = LevelMapManager::load(number);
     EXPECT_LE(std::max(level.info.boardWidth, level.info.boardHeight), kLargestSide);
     EXPECT_NE(level.goals.isMaxMovesGame, level.goals.isTimerGame);

@@ -29,7 +29,7 @@ TEST(Sketch, TheGridIsFramedAndItsTokensLandOnTheirCells) {
   EXPECT_THAT(level.goals.treasureGoal, ElementsAre(Cell{1, 1}, Cell{2, 1}, Cell{3, 2}));
   EXPECT_TRUE(level.goals.isMultiCollectGame);
   EXPECT_FALSE(level.goals.isScoreGame || level.goals.startGameImmediately);
-  EXPECT_FALSE(sketch::read(".").goals.isMultiCollectGame) << "it would be won at once";
+  EXPECT_FALSE(sketch::read(". . .").goals.isMultiCollectGame) << "it would be won at once";
 }
 
 TEST(Sketch, CagesAndColoursAreWorkedOut) {
@@ -52,10 +52,10 @@ TEST(Sketch, WhatTheNotationCanSayComesBackInTheSameWords) {
 }
 
 TEST(Sketch, WhatItCannotSayComesBackAsSetLines) {
-  LevelFile level = sketch::read("frameless\ngoals r:5\n. .\n. -");
+  LevelFile level = sketch::read("frameless\ngoals r:5\n. . .\n. - .");
   level.goals.typeEndsGame = true;
   level.layout.multiPanelArray[0] = {{panel_type::kConveyorLeft}, {-1}};
-  level.layout.pStrength[3] = 33;
+  level.layout.pStrength[4] = 33;
   level.normalWeights[0] = 0;
   const std::string text = sketch::write(level, 0);
   EXPECT_EQ(sketch::read(text), level) << text;
@@ -67,7 +67,7 @@ TEST(Sketch, AFaultNamesItsLineOrLevel) {
       {"level 1\n. rg", "s:2: \"rg\": a cell has one colour"},
       {"goals buter:3", "s:1: \"buter:3\""},
       {"level 1\n.\nlevel 1\n.", "s:3: level 1 is there twice"},
-      {"level 1\n.\nlevel 2\nmoves 5", "s: level 2: there is no grid"},
+      {"level 1\n. . .\nlevel 2\nmoves 5", "s: level 2: there is no grid"},
       {"level 4\nspawn silver:5\n.", "s: level 4: CanDropSilverCoin: has no effect"},
       {"*2", "s: there is no line \"mix 2\""},
       {".\nset moves 3", "s: a level has no field \"moves\""}};

@@ -1,3 +1,6 @@
+#include "data/level/level_map_manager.h"
+#include "data/settings.h"
+#include "goals/authoring/sketch.h"
 #include "level_ui/level_fixture.h"
 #include "level_ui/reward_property.h"
 #include "map/road/title_path.h"
@@ -175,6 +178,43 @@ TEST_F(LevelInterface, TheClockStandsFromTheBackgroundUntilThePanelIsClosed) {
   game->tap("Resume");
   game->wait(5);
   EXPECT_EQ(goals().timeKeeper, played + 5);
+}
+
+TEST(UnplayableLevels, GoBackToTheMapWithTheirFaultAndCostNoHeart) {
+  const LevelFile square = sketch::read("goals r:5\n. . .\n. . .\n. . .");
+  const auto changed = [&square](auto change) {
+    LevelFile level = square;
+    change(level);
+    return level;
+  };
+  const auto ofSize = [](int width, int height) {
+    LevelFile level{.info = {.boardWidth = width, .boardHeight = height, .NumOfActiveType = 5}};
+    level.layout = LevelLayout::blank(level.info);
+    return level;
+  };
+  const std::vector<std::pair<LevelFile, const char*>> cases = {
+      {ofSize(2, 2), "Width: no line of 3"},
+      {ofSize(20, 20), "Width: the screen shows the middle 9"},
+      {changed([](LevelFile& level) { level.info.NumOfActiveType = 1; }),
+       "normalPiece: the colours that drop in are 1"},
+      {changed([](LevelFile& level) { level.goals.numToGet[colour_slot::kRed] = 0; }),
+       "isMultiCollectGame: "},
+  };
+  const TempFolder folder;
+  int number = 20;
+  for (const auto& [level, fault] : cases) {
+    SCOPED_TRACE(fault);
+    ++number;
+    ASSERT_TRUE(writeFile(LevelMapManager::fileOf(number, folder.path()), level.serialise(number)));
+    Driver game({.scene = "GameScene", .level = number, .inMemory = true, .prepare = [&] {
+                   Settings::current().levelFolder = folder.path();
+                 }});
+    game.waitForScene("map");
+    game.wait(3);
+    EXPECT_EQ(Records::get().global.heart_num, 5);
+    EXPECT_THAT(logging::take(logging::Level::Error),
+                ElementsAre(testing::HasSubstr(fmt::format("{}.xml: {}", number, fault))));
+  }
 }
 
 TEST_F(LevelInterface, ALevelLostWithoutAHeartLeavesNoDebt) {

@@ -42,6 +42,9 @@ cmp levels/7.xml before.xml
 sed 's/<pieceArray>0/<pieceArray>99/' before.xml >bad.xml
 refused 1 "bad.xml: pieceArray" check bad.xml before.xml
 refused 1 "none.xml" check none.xml
+# A level that nobody could play, with pieces of a single colour that line up for ever.
+sed 's/NumOfActiveType="5"/NumOfActiveType="1"/' before.xml >dull.xml
+refused 1 "dull.xml: normalPiece: the colours that drop in are 1" check dull.xml
 refused 2 "FILE" check
 
 printf 'level 8\n. .\nlevel 9\n. ?\n' >bad.txt

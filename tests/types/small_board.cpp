@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "data/level/level_map_manager.h"
+#include "data/level/level_text.h"
 #include "engine/cells/trackers.h"
 #include "goals/authoring/sketch.h"
 #include "types/pieces/power_counters.h"
@@ -13,6 +14,20 @@ namespace {
 /// One that has no tutorial.
 constexpr int kLevel = 29;
 constexpr float kUsualRefillDelay = 0.3f;
+/// Three stumps beyond a hole: room for a line of three, which a level needs, out of the way.
+constexpr std::string_view kRoomForALine = "- # # #";
+/// The columns of `kRoomForALine` on the board in play, which `picture` leaves out.
+int addedColumns = 0;
+
+/// Adds `kRoomForALine` to the right of each row; a row with a belt would carry the stumps.
+std::string withRoomForALine(std::string_view grid) {
+  std::string rows;
+  std::istringstream tokens{std::string(grid)};
+  for (std::string token; tokens >> token;) {
+    rows += token == "/" ? fmt::format("{} / ", kRoomForALine) : token + ' ';
+  }
+  return rows + std::string(kRoomForALine);
+}
 
 std::string colouredRows(std::string_view grid) {
   constexpr std::string_view kPattern = "ygnp";
@@ -67,8 +82,20 @@ std::string singleSpaced(std::string_view text) {
 }  // namespace
 
 SmallBoard::SmallBoard(std::string_view grid, std::string_view header, std::string_view settings) {
-  const std::string text = fmt::format("moves 50\ncolours 6\n{}\n{}", header, colouredRows(grid));
-  LevelFile level = sketch::read(text);
+  const auto levelOf = [&](std::string_view rows) {
+    return sketch::read(fmt::format("moves 50\ncolours 6\n{}\n{}", header, colouredRows(rows)));
+  };
+  LevelFile level;
+  try {
+    level = levelOf(grid);
+    addedColumns = 0;
+  } catch (const LevelFileError& error) {
+    if (std::string_view(error.what()).find("no line of 3") == std::string_view::npos) {
+      throw;
+    }
+    level = levelOf(withRoomForALine(grid));
+    addedColumns = static_cast<int>(level_text::words(kRoomForALine).size());
+  }
   // The level goes on when its goals are met.
   level.goals.isMultiCollectGame = false;
   LevelMapManager::CreateLevelMapXmlFile(level, kLevel, levels_.path());
@@ -112,7 +139,7 @@ void SmallBoard::settle() {
 std::string SmallBoard::picture() {
   std::string text;
   for (int y = gm().boardHeight - 2; y >= 1; --y) {
-    for (int x = 1; x < gm().boardWidth - 1; ++x) {
+    for (int x = 1; x < gm().boardWidth - 1 - addedColumns; ++x) {
       text += tokenOf(gm().board(x, y)) + ' ';
     }
     text += y > 1 ? "/ " : "";

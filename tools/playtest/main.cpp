@@ -2,6 +2,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/resources.h"
 #include "playtest/commands.h"
+#include "scenes/game.h"
 
 std::string quillby::contentsOf(const std::string& file) {
   auto text = readFile(file);
@@ -16,7 +17,7 @@ std::string quillby::settingsText(const std::string& file) {
     return "{}";
   }
   // Read here too, so that a bad setting is not reported as the failure of a run.
-  Settings::fromFile(file);
+  readSettingsFile(file);
   return contentsOf(file);
 }
 

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <ranges>
 
 #include "data/level/level_fields.h"
 #include "data/level/level_text.h"
+#include "data/settings.h"
 #include "platform/platform.h"
 
 namespace quillby {
@@ -18,6 +20,12 @@ constexpr int kCageCells = 4;
 /// A freed monster stamps four prints in different columns and rows, away from the edges.
 constexpr int kCageBoardWidth = 8;
 constexpr int kCageBoardHeight = 7;
+/// The screen shows this many columns and rows of cells round the middle of the board.
+constexpr int kShownSide = 9;
+/// With fewer colours dropping in, a full board lines up again with nearly every refill and most
+/// often never comes to rest: with three, in six games of ten.
+constexpr int kLeastDroppingColours = 4;
+constexpr int kLine = 3;
 
 template <class... Args>
 void require(bool holds, std::string_view element, fmt::format_string<Args...> fault,
@@ -69,6 +77,10 @@ class LevelCheck {
     noCircles(panel_type::kPortalA, panel_type::kPortalB, &Layer::strength);
     noCircles(panel_type::kPortalAA, panel_type::kPortalBB, &Layer::tag);
     potsAndJellies();
+    lines();
+    fitsTheScreen();
+    droppingColours();
+    goals();
   }
 
  private:
@@ -162,6 +174,8 @@ class LevelCheck {
   }
 
   void goalCells(std::string_view element, const std::vector<Cell>& cells) const {
+    require(std::ssize(cells) <= info_.cellCount(), element,
+            "has {} entries, but the board has {} cells", cells.size(), info_.cellCount());
     for (const Cell cell : cells) {
       require(info_.contains(cell), element, "{},{} is off the board", cell.x, cell.y);
     }
@@ -254,6 +268,106 @@ class LevelCheck {
       require(layer.strength >= 1 && layer.strength <= colour_slot::kCount, layer.place,
               "a colour jelly's pStrength is its colour, from 1 to {}", int{colour_slot::kCount});
     }
+  }
+
+  [[nodiscard]] bool isHole(int index) const {
+    return layout_.hasPanel(index, panel_type::kEmpty) ||
+           layout_.hasPanel(index, panel_type::kEmptyNoFalling);
+  }
+
+  /// The lines along which pieces match: columns, and rows or the two slants of a hexagon.
+  [[nodiscard]] static std::vector<Cell (*)(Cell)> lineSteps() {
+    if (Settings::current().boardType == BoardType::Square) {
+      return {[](Cell c) { return Cell{c.x, c.y + 1}; }, [](Cell c) { return Cell{c.x + 1, c.y}; }};
+    }
+    // Even columns stand half a cell higher than odd ones.
+    return {[](Cell c) { return Cell{c.x, c.y + 1}; },
+            [](Cell c) { return Cell{c.x + 1, c.y + (c.x % 2 == 0 ? 1 : 0)}; },
+            [](Cell c) { return Cell{c.x + 1, c.y - (c.x % 2 == 0 ? 0 : 1)}; }};
+  }
+
+  [[nodiscard]] bool hasRoomForALine() const {
+    const auto steps = lineSteps();
+    for (int i = 0; i < info_.cellCount(); ++i) {
+      for (const auto step : steps) {
+        Cell cell = info_.cellAt(i);
+        int length = 0;
+        while (length < kLine && info_.contains(cell) && !isHole(info_.cellIndex(cell))) {
+          ++length;
+          cell = step(cell);
+        }
+        if (length == kLine) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  void lines() const {
+    const bool small = info_.boardWidth < kLine && info_.boardHeight < kLine;
+    require(hasRoomForALine(), small ? "Width" : "panelArray",
+            "no line of {} can ever form on this board, so no move can be made", kLine);
+  }
+
+  void fitsTheScreen() const {
+    // Twice the distance from the middle, in cells.
+    const auto outside = [](int at, int side) { return std::abs(2 * at - side + 1) >= kShownSide; };
+    for (int i = 0; i < info_.cellCount(); ++i) {
+      const Cell cell = info_.cellAt(i);
+      const bool wide = outside(cell.x, info_.boardWidth);
+      require(isHole(i) || !(wide || outside(cell.y, info_.boardHeight)), wide ? "Width" : "Height",
+              "the screen shows the middle {} columns and rows of a board, and the cell at {},{} "
+              "lies outside them; make it a hole",
+              kShownSide, cell.x, cell.y);
+    }
+  }
+
+  /// What the ordinary piece draws from when a cell is refilled.
+  void droppingColours() const {
+    const auto weighted =
+        std::ranges::count_if(level_.normalWeights | std::views::take(info_.NumOfActiveType),
+                              [](int weight) { return weight > 0; });
+    // Without any weight the colours in play drop evenly.
+    const bool byWeight = weighted > 0;
+    const auto dropping = byWeight ? weighted : info_.NumOfActiveType;
+    require(dropping >= kLeastDroppingColours, byWeight ? "normalPiece" : "NumOfActiveType",
+            "the colours that drop in are {}, and the board needs {} or more to come to rest",
+            dropping, kLeastDroppingColours);
+  }
+
+  /// Whether any goal kind is on and still asks for something when the level starts.
+  [[nodiscard]] bool asksForSomething() const {
+    const auto anyAbove0 = [](const std::vector<int>& counts, int kinds) {
+      return std::ranges::any_of(counts | std::views::take(kinds),
+                                 [](int count) { return count > 0; });
+    };
+    const LevelGoals& g = goals_;
+    const std::array<std::pair<bool, bool>, 14> kinds{{
+        {g.isGetTypesGame, anyAbove0(g.numToGet, info_.NumOfActiveType)},
+        {g.isRandomMonsterGame, g.randomMonsterNeed > 0},
+        {g.isTreasureGame, anyAbove0(g.spawnTreasuerType, kTreasureKinds)},
+        {g.isClearShadedGame, g.shadesRequiredNeed > 0},
+        // The boss has cells, as seen to above.
+        {g.isBossGame, true},
+        {g.isUpMonsterGame, anyAbove0(g.upMonsterCollected, colour_slot::kOrdinaryCount)},
+        {g.isLollipopGame, g.lollipopNeed > 0},
+        {g.isChristmasTreeGame, g.christmasTreeRequiredNeed > 0},
+        {g.isColorJellyGame, g.needColorJelly > 0},
+        {g.isCollectSpecialHV, g.SpecialHVNeed > 0},
+        {g.isCollectSpecialBoom, g.SpecialBoomNeed > 0},
+        {g.isCollectSpecialRainbow, g.SpecialRainbowNeed > 0},
+        {g.isCollectSilverCoin, g.silverCoinNeed > 0},
+        {g.isCollectChocolate, g.chocolateNeed > 0},
+    }};
+    return std::ranges::any_of(kinds, [](const auto& kind) { return kind.first && kind.second; });
+  }
+
+  /// A level that ends once its goals are met must have one that is not met at the start.
+  void goals() const {
+    require(!goals_.isMultiCollectGame || asksForSomething(), "isMultiCollectGame",
+            "the level ends once every goal is met, and no goal asks for anything, so it ends "
+            "before the first move");
   }
 
   const LevelFile& level_;

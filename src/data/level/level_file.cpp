@@ -47,9 +47,27 @@ void readInfo(const XmlElement& block, LevelFile& level) {
   }
 }
 
+/// The lists are read by their place, whatever their names. A list that bears the name of another
+/// shows where one was left out, which is then named.
+void requireInPlace(const XmlElement& block, std::size_t place) {
+  const auto fields = LevelField::ofMap();
+  const std::string& found = block.children[place].name;
+  const auto sameName = [&found](const LevelField& field) { return field.name == found; };
+  if (std::ranges::none_of(fields, sameName) || found == fields[place].name) {
+    return;
+  }
+  const bool elsewhere = std::ranges::any_of(
+      block.children, [&](const XmlElement& child) { return child.name == fields[place].name; });
+  throw LevelFileError(
+      fmt::format("{}: {}", fields[place].name, elsewhere ? "is out of its place" : "is missing"));
+}
+
 void readMap(const XmlElement& block, LevelFile& level) {
   const auto fields = LevelField::ofMap();
   const std::size_t count = std::min(block.children.size(), fields.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    requireInPlace(block, i);
+  }
   if (count < kRequiredLists || count == kListsWithOneWall) {
     throw LevelFileError(fmt::format("{}: is missing", fields[count].name));
   }
@@ -85,18 +103,27 @@ void fillOut(LevelFile& level) {
   fillIfEmpty(layout.colorWeight, model.layout.colorWeight);
   fillIfEmpty(layout.EmptyPieceArray, model.layout.EmptyPieceArray);
   fillIfEmpty(layout.snowPanelSkinArray, model.layout.snowPanelSkinArray);
-  if (layout.conveyRowArray.size() < model.layout.conveyRowArray.size()) {
-    layout.conveyRowArray = model.layout.conveyRowArray;
-  }
+  // A list that the file has must be whole, which the check then sees to.
+  fillIfEmpty(layout.conveyRowArray, model.layout.conveyRowArray);
   for (auto* list : {&layout.subPanelTBArray, &layout.spTBStrength, &layout.subPanelLRArray,
                      &layout.spLRStrength, &layout.subPanelLRAltArray, &layout.spLRAltStrength}) {
-    lengthen(*list, model.layout.subPanelTBArray);
+    fillIfEmpty(*list, model.layout.subPanelTBArray);
   }
   lengthen(level.normalWeights, model.normalWeights);
   lengthen(level.goals.numToGet, model.goals.numToGet);
   lengthen(level.goals.spawnTreasuerType, model.goals.spawnTreasuerType);
   lengthen(level.goals.numOfupMonster, model.goals.numOfupMonster);
   lengthen(level.goals.upMonsterCollected, model.goals.upMonsterCollected);
+}
+
+/// Far more than any level needs, and little enough to read at once.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+
+void requireSize(std::uintmax_t bytes) {
+  if (bytes > kLargestFile) {
+    throw LevelFileError(
+        fmt::format("is {} bytes long, and a level file may have 1 MiB at most", bytes));
+  }
 }
 
 XmlElement parseXml(std::string_view xml) {
@@ -150,6 +177,7 @@ bool LevelLayout::hasPanel(int index, int type) const {
 LevelFile LevelFile::parse(std::string_view xml, std::string_view name) {
   LevelFile level;
   within(name, [&] {
+    requireSize(xml.size());
     const XmlElement root = parseXml(xml);
     readInfo(require(root.find("infor"), "infor"), level);
     readMap(require(root.find("LevelMap"), "LevelMap"), level);
@@ -161,6 +189,10 @@ LevelFile LevelFile::parse(std::string_view xml, std::string_view name) {
 }
 
 LevelFile LevelFile::load(const std::filesystem::path& file) {
+  std::error_code unknown;
+  if (const auto size = std::filesystem::file_size(file, unknown); !unknown) {
+    within(file.string(), [size] { requireSize(size); });
+  }
   const auto bytes = readFile(file);
   if (!bytes) {
     throw LevelFileError(file.string() + ": cannot be read");

@@ -1,9 +1,13 @@
 #include "platform/storage/json.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace quillby {
 namespace {
@@ -14,6 +18,53 @@ constexpr double kLargestWhole = 9007199254740992.0;
 
 bool isWholeUpTo(double number, double limit) {
   return std::abs(number) <= limit && std::trunc(number) == number;
+}
+
+/// The length of the UTF-8 character that starts the text, or 0 when it does not start with one.
+std::size_t characterLength(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) {
+    return 1;
+  }
+  // The lowest second byte, and the highest, rule out overlong forms, surrogates and values
+  // beyond the last character.
+  struct Form {
+    unsigned char first, last, secondLow, secondHigh;
+    std::size_t length;
+  };
+  constexpr std::array kForms{Form{0xC2, 0xDF, 0x80, 0xBF, 2}, Form{0xE0, 0xE0, 0xA0, 0xBF, 3},
+                              Form{0xE1, 0xEC, 0x80, 0xBF, 3}, Form{0xED, 0xED, 0x80, 0x9F, 3},
+                              Form{0xEE, 0xEF, 0x80, 0xBF, 3}, Form{0xF0, 0xF0, 0x90, 0xBF, 4},
+                              Form{0xF1, 0xF3, 0x80, 0xBF, 4}, Form{0xF4, 0xF4, 0x80, 0x8F, 4}};
+  const auto form = std::ranges::find_if(
+      kForms, [lead](const Form& each) { return lead >= each.first && lead <= each.last; });
+  if (form == kForms.end() || text.size() < form->length || byte(1) < form->secondLow ||
+      byte(1) > form->secondHigh) {
+    return 0;
+  }
+  for (std::size_t i = 2; i < form->length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) {
+      return 0;
+    }
+  }
+  return form->length;
+}
+
+/// The text with every byte that is not part of a UTF-8 character written as \xNN.
+std::string validUtf8(std::string_view text) {
+  std::string shown;
+  while (!text.empty()) {
+    const std::size_t length = characterLength(text);
+    if (length == 0) {
+      shown += fmt::format("\\x{:02X}", static_cast<unsigned char>(text.front()));
+      text.remove_prefix(1);
+    } else {
+      shown += text.substr(0, length);
+      text.remove_prefix(length);
+    }
+  }
+  return shown;
 }
 
 }  // namespace
@@ -99,13 +150,30 @@ Json Json::object() {
   return value;
 }
 
-Json Json::parse(std::string_view text) {
+Json Json::parse(std::string_view text, Repeats repeats) {
+  // The keys of each object that is open, from the outermost in.
+  std::vector<std::set<std::string>> keys;
+  const nlohmann::json::parser_callback_t noteKeys =
+      [&](int /*depth*/, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using enum nlohmann::json::parse_event_t;
+        if (event == object_start) {
+          keys.emplace_back();
+        } else if (event == object_end) {
+          keys.pop_back();
+        } else if (event == key && !keys.back().insert(parsed.get<std::string>()).second) {
+          throw JsonError(
+              fmt::format("the key {} is given twice", Json(parsed.get<std::string>()).dump()));
+        }
+        return true;
+      };
   try {
-    return JsonBridge::from(nlohmann::json::parse(text), 0);
+    return JsonBridge::from(repeats == Repeats::Refused ? nlohmann::json::parse(text, noteKeys)
+                                                        : nlohmann::json::parse(text),
+                            0);
   } catch (const nlohmann::json::exception& error) {
-    // The library's message opens with its own error code in brackets.
+    // The library's message opens with its own error code in brackets, and may quote the text.
     const std::string message = error.what();
-    throw JsonError(message.substr(message.find(' ') + 1));
+    throw JsonError(validUtf8(message.substr(message.find(' ') + 1)));
   }
 }
 

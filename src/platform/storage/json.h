@@ -29,8 +29,11 @@ class Json {
   static Json array();
   static Json object();
 
-  /// Throws `JsonError`.
-  static Json parse(std::string_view text);
+  /// What a key that an object gives twice means.
+  enum class Repeats { LastCounts, Refused };
+
+  /// Throws `JsonError`, whose message shows the text only as valid UTF-8.
+  static Json parse(std::string_view text, Repeats repeats = Repeats::LastCounts);
   /// The value as one line of text.
   [[nodiscard]] std::string dump() const;
 
