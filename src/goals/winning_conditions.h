@@ -93,6 +93,18 @@ class WinningConditions : public Component, public LevelGoals {
   /// The end checks. `startThisGame` runs them again after a continue.
   Routine routineCheck();
   Routine timer();
+  /// Each tests one end condition and, when it holds, starts the ending.
+  void checkTime();
+  void checkMoves();
+  void checkScore();
+  void checkShaded();
+  void checkNumsOfType();
+  void checkTreasures();
+  void checkChristmasTree();
+  void checkUpMonster();
+  void checkBoss();
+  void checkColorJelly();
+  void checkMultiCollectGame();
   /// A countdown bomb has gone off.
   void CountDownBoomTriger();
   /// So little of the board is left that no reshuffle gives a move.
@@ -295,7 +307,22 @@ class WinningConditions : public Component, public LevelGoals {
     /// The level then ends without setting off the specials left on the board.
     bool withoutSpecials = false;
   };
+  /// The end checks, in the order in which a pass makes them.
+  enum class EndCheckKind {
+    Time,
+    Moves,
+    Score,
+    Shaded,
+    Types,
+    Treasures,
+    ChristmasTree,
+    UpMonster,
+    Boss,
+    ColorJelly,
+    MultiCollect,
+  };
   static constexpr std::size_t kEndCheckCount = 11;
+  void applyEndCheck(EndCheckKind kind);
 
   [[nodiscard]] std::array<GoalState, static_cast<int>(GoalKind::Chocolate)> goalStates() const;
   /// The end checks, in the order in which a pass makes them: time, moves, score, shades, colours,

@@ -14,14 +14,67 @@ Routine WinningConditions::routineCheck() {
 }
 
 void WinningConditions::runEndChecks() {
-  endedOnMoves_ = hasPlayedOut();
-  for (const EndCheck& check : endChecks()) {
-    if (check.met) {
-      // Also when an earlier check has started the ending already.
-      GameOverWithOutSpecial |= check.withoutSpecials;
-      endLevelIf(true);
-    }
+  using Check = void (WinningConditions::*)();
+  static constexpr std::array<Check, kEndCheckCount> kChecks{
+      &WinningConditions::checkTime,
+      &WinningConditions::checkMoves,
+      &WinningConditions::checkScore,
+      &WinningConditions::checkShaded,
+      &WinningConditions::checkNumsOfType,
+      &WinningConditions::checkTreasures,
+      &WinningConditions::checkChristmasTree,
+      &WinningConditions::checkUpMonster,
+      &WinningConditions::checkBoss,
+      &WinningConditions::checkColorJelly,
+      &WinningConditions::checkMultiCollectGame,
+  };
+  for (const Check check : kChecks) {
+    (this->*check)();
   }
+}
+
+void WinningConditions::applyEndCheck(EndCheckKind kind) {
+  const EndCheck check = endChecks()[static_cast<std::size_t>(kind)];
+  if (check.met) {
+    // Also when an earlier check has started the ending already.
+    GameOverWithOutSpecial |= check.withoutSpecials;
+    endLevelIf(true);
+  }
+}
+
+void WinningConditions::checkTime() {
+  applyEndCheck(EndCheckKind::Time);
+}
+void WinningConditions::checkMoves() {
+  endedOnMoves_ = hasPlayedOut();
+  applyEndCheck(EndCheckKind::Moves);
+}
+void WinningConditions::checkScore() {
+  applyEndCheck(EndCheckKind::Score);
+}
+void WinningConditions::checkShaded() {
+  applyEndCheck(EndCheckKind::Shaded);
+}
+void WinningConditions::checkNumsOfType() {
+  applyEndCheck(EndCheckKind::Types);
+}
+void WinningConditions::checkTreasures() {
+  applyEndCheck(EndCheckKind::Treasures);
+}
+void WinningConditions::checkChristmasTree() {
+  applyEndCheck(EndCheckKind::ChristmasTree);
+}
+void WinningConditions::checkUpMonster() {
+  applyEndCheck(EndCheckKind::UpMonster);
+}
+void WinningConditions::checkBoss() {
+  applyEndCheck(EndCheckKind::Boss);
+}
+void WinningConditions::checkColorJelly() {
+  applyEndCheck(EndCheckKind::ColorJelly);
+}
+void WinningConditions::checkMultiCollectGame() {
+  applyEndCheck(EndCheckKind::MultiCollect);
 }
 
 auto WinningConditions::endChecks() const -> std::array<EndCheck, kEndCheckCount> {
