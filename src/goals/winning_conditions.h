@@ -93,6 +93,7 @@ class WinningConditions : public Component, public LevelGoals {
   /// The end checks. `startThisGame` runs them again after a continue.
   Routine routineCheck();
   Routine timer();
+  /// Each tests one end condition and, when it holds, starts the ending.
   void checkTime();
   void checkMoves();
   void checkScore();
@@ -110,6 +111,8 @@ class WinningConditions : public Component, public LevelGoals {
   void endOnDeadBoard() { endLevelIf(true); }
   [[nodiscard]] bool isPlayerWon() const;
   [[nodiscard]] bool isOutOfMoves() const;
+  /// The level is in play, and the next pass of the end checks ends it.
+  [[nodiscard]] bool isEndDue() const;
   [[nodiscard]] bool isOutOfTime() const { return isTimerGame && timeKeeper >= TimeGiven; }
   /// Nothing is under way on the board, and nothing is about to start by itself.
   [[nodiscard]] bool isBoardAtRest() const;
@@ -297,8 +300,37 @@ class WinningConditions : public Component, public LevelGoals {
   /// Takes the listed pieces that rest on one of the cells off the board; true if there were any.
   bool takeArrivals(Pieces& pieces, const std::vector<Cell>& cells);
 
+  /// One end check of a pass.
+  struct EndCheck {
+    /// It applies to the level, and its end condition holds.
+    bool met = false;
+    /// The level then ends without setting off the specials left on the board.
+    bool withoutSpecials = false;
+  };
+  /// The end checks, in the order in which a pass makes them.
+  enum class EndCheckKind {
+    Time,
+    Moves,
+    Score,
+    Shaded,
+    Types,
+    Treasures,
+    ChristmasTree,
+    UpMonster,
+    Boss,
+    ColorJelly,
+    MultiCollect,
+  };
+  static constexpr std::size_t kEndCheckCount = 11;
+  void applyEndCheck(EndCheckKind kind);
+
   [[nodiscard]] std::array<GoalState, static_cast<int>(GoalKind::Chocolate)> goalStates() const;
+  /// The end checks, in the order in which a pass makes them: time, moves, score, shades, colours,
+  /// treasures, tree, climbing monsters, boss, colour jelly, and every goal at once.
+  [[nodiscard]] std::array<EndCheck, kEndCheckCount> endChecks() const;
   void runEndChecks();
+  /// Out of moves, with nothing left to happen on the board.
+  [[nodiscard]] bool hasPlayedOut() const;
   /// Starts the ending, unless it has started already.
   void endLevelIf(bool condition);
 

@@ -15,24 +15,89 @@ Routine WinningConditions::routineCheck() {
 
 void WinningConditions::runEndChecks() {
   using Check = void (WinningConditions::*)();
-  const std::pair<bool, Check> checks[] = {
-      {isTimerGame, &WinningConditions::checkTime},
-      {isMaxMovesGame, &WinningConditions::checkMoves},
-      {isScoreGame && scoreEndsGame, &WinningConditions::checkScore},
-      {isClearShadedGame && shadesEndsGame, &WinningConditions::checkShaded},
-      {isGetTypesGame && typeEndsGame, &WinningConditions::checkNumsOfType},
-      {isTreasureGame && treasureEndsGame, &WinningConditions::checkTreasures},
-      {isChristmasTreeGame && christmasTreeEndsGame, &WinningConditions::checkChristmasTree},
-      {isUpMonsterGame && upMonsterEndsGame, &WinningConditions::checkUpMonster},
-      {isBossGame && bossEndGame, &WinningConditions::checkBoss},
-      {isColorJellyGame && isColorJellyEnd, &WinningConditions::checkColorJelly},
-      {isMultiCollectGame, &WinningConditions::checkMultiCollectGame},
+  static constexpr std::array<Check, kEndCheckCount> kChecks{
+      &WinningConditions::checkTime,
+      &WinningConditions::checkMoves,
+      &WinningConditions::checkScore,
+      &WinningConditions::checkShaded,
+      &WinningConditions::checkNumsOfType,
+      &WinningConditions::checkTreasures,
+      &WinningConditions::checkChristmasTree,
+      &WinningConditions::checkUpMonster,
+      &WinningConditions::checkBoss,
+      &WinningConditions::checkColorJelly,
+      &WinningConditions::checkMultiCollectGame,
   };
-  for (const auto& [applies, check] : checks) {
-    if (applies) {
-      (this->*check)();
-    }
+  for (const Check check : kChecks) {
+    (this->*check)();
   }
+}
+
+void WinningConditions::applyEndCheck(EndCheckKind kind) {
+  const EndCheck check = endChecks()[static_cast<std::size_t>(kind)];
+  if (check.met) {
+    // Also when an earlier check has started the ending already.
+    GameOverWithOutSpecial |= check.withoutSpecials;
+    endLevelIf(true);
+  }
+}
+
+void WinningConditions::checkTime() {
+  applyEndCheck(EndCheckKind::Time);
+}
+void WinningConditions::checkMoves() {
+  endedOnMoves_ = hasPlayedOut();
+  applyEndCheck(EndCheckKind::Moves);
+}
+void WinningConditions::checkScore() {
+  applyEndCheck(EndCheckKind::Score);
+}
+void WinningConditions::checkShaded() {
+  applyEndCheck(EndCheckKind::Shaded);
+}
+void WinningConditions::checkNumsOfType() {
+  applyEndCheck(EndCheckKind::Types);
+}
+void WinningConditions::checkTreasures() {
+  applyEndCheck(EndCheckKind::Treasures);
+}
+void WinningConditions::checkChristmasTree() {
+  applyEndCheck(EndCheckKind::ChristmasTree);
+}
+void WinningConditions::checkUpMonster() {
+  applyEndCheck(EndCheckKind::UpMonster);
+}
+void WinningConditions::checkBoss() {
+  applyEndCheck(EndCheckKind::Boss);
+}
+void WinningConditions::checkColorJelly() {
+  applyEndCheck(EndCheckKind::ColorJelly);
+}
+void WinningConditions::checkMultiCollectGame() {
+  applyEndCheck(EndCheckKind::MultiCollect);
+}
+
+auto WinningConditions::endChecks() const -> std::array<EndCheck, kEndCheckCount> {
+  const bool allGoalsDone = std::ranges::all_of(
+      goalStates(), [](const GoalState& goal) { return !goal.enabled || goal.done; });
+  return {{
+      {.met = isOutOfTime()},
+      {.met = hasPlayedOut(), .withoutSpecials = true},
+      {.met = isScoreGame && scoreEndsGame && gm->score > scoreToReach, .withoutSpecials = true},
+      {.met = isClearShadedGame && shadesEndsGame && shadesRequiredNeed <= 0},
+      {.met = isGetTypesGame && typeEndsGame && collectedAll},
+      {.met = isTreasureGame && treasureEndsGame && treasureCollect},
+      {.met = isChristmasTreeGame && christmasTreeEndsGame && christmasTreeRequiredNeed <= 0},
+      {.met = isUpMonsterGame && upMonsterEndsGame && upMonsterCollectAll},
+      {.met = isBossGame && bossEndGame && isBossDead},
+      {.met = isColorJellyGame && isColorJellyEnd && needColorJelly <= 0},
+      {.met = isMultiCollectGame && allGoalsDone},
+  }};
+}
+
+bool WinningConditions::isEndDue() const {
+  return !isGameOver && gm->gameState == GameState::GameActive &&
+         std::ranges::any_of(endChecks(), &EndCheck::met);
 }
 
 Routine WinningConditions::timer() {
@@ -53,47 +118,8 @@ bool WinningConditions::isOutOfMoves() const {
   return isMaxMovesGame && gm->moves >= allowedMoves;
 }
 
-void WinningConditions::checkTime() {
-  endLevelIf(timeKeeper >= TimeGiven);
-}
-
-void WinningConditions::checkMoves() {
-  endedOnMoves_ = gm->moves >= allowedMoves && isBoardAtRest();
-  GameOverWithOutSpecial |= endedOnMoves_;
-  endLevelIf(endedOnMoves_);
-}
-
-void WinningConditions::checkScore() {
-  const bool ends = gm->score > scoreToReach;
-  GameOverWithOutSpecial |= ends;
-  endLevelIf(ends);
-}
-
-void WinningConditions::checkShaded() {
-  endLevelIf(shadesRequiredNeed <= 0);
-}
-void WinningConditions::checkNumsOfType() {
-  endLevelIf(collectedAll);
-}
-void WinningConditions::checkTreasures() {
-  endLevelIf(treasureCollect);
-}
-void WinningConditions::checkChristmasTree() {
-  endLevelIf(christmasTreeRequiredNeed <= 0);
-}
-void WinningConditions::checkUpMonster() {
-  endLevelIf(upMonsterCollectAll);
-}
-void WinningConditions::checkBoss() {
-  endLevelIf(isBossDead);
-}
-void WinningConditions::checkColorJelly() {
-  endLevelIf(needColorJelly <= 0);
-}
-
-void WinningConditions::checkMultiCollectGame() {
-  endLevelIf(std::ranges::all_of(goalStates(),
-                                 [](const GoalState& goal) { return !goal.enabled || goal.done; }));
+bool WinningConditions::hasPlayedOut() const {
+  return isOutOfMoves() && isBoardAtRest();
 }
 
 void WinningConditions::CountDownBoomTriger() {

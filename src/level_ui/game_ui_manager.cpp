@@ -34,10 +34,12 @@ void GameUIManager::onStart() {
   changeCoinNumLabel();
 }
 
-// However the scene ends, the next one must not begin frozen.
+// However the scene ends, the next one must not begin frozen, and a win before its result has
+// shown is kept: the game may be closing.
 void GameUIManager::onDestroy() {
   Time::setScale(1);
   Commondata::pause = false;
+  keepWin();
 }
 
 void GameUIManager::placeLevelLabel() {

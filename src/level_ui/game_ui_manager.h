@@ -228,7 +228,8 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   std::array<Ref<Object>, 2> RewardPetPanel;
 
   void showWinOrLose(bool won, std::int64_t score);
-  /// The goals are met and the level is over, though its result may still be on its way.
+  /// The goals are met and the level is over, or ends at its next check; its result may still be
+  /// on its way.
   [[nodiscard]] bool isLevelWon() const;
   void windata(int stars, std::int64_t score);
   static void setThroughFiveConsecutiveNumber(int level);
@@ -269,6 +270,9 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   bool giveFirstWinGift(bool shown);
   /// Keeps the result, the coins and what the win unlocks, once.
   void saveWin(int stars, std::int64_t score);
+  /// On leaving the level: a win whose result has not shown yet is saved with its gift. True if
+  /// the level is won.
+  bool keepWin();
   Routine WInWaitTime(float wait, int stars, std::int64_t score);
   void showResultAd();
   void showButtonGroup();

@@ -78,7 +78,17 @@ bool GameUIManager::giveFirstWinGift(bool shown) {
 }
 
 bool GameUIManager::isLevelWon() const {
-  return wc->isGameOver && wc->isPlayerWon();
+  // Goals met while the next end check is due are a win: that check ends the level won.
+  return wc->isPlayerWon() && (wc->isGameOver || wc->isEndDue());
+}
+
+bool GameUIManager::keepWin() {
+  const bool won = isLevelWon();
+  if (won && !winSaved_) {
+    giveFirstWinGift(false);
+    saveWin(starStatus, gm->score);
+  }
+  return won;
 }
 
 void GameUIManager::saveWin(int stars, std::int64_t score) {
@@ -180,12 +190,8 @@ void GameUIManager::RestartGame() {
 
 void GameUIManager::ExitGame() {
   playClick(audioPlayer->button_click_ok);
-  // Leaving during the closing bonus keeps the win as it stands, its gift, and the heart.
-  const bool won = isLevelWon();
-  if (won) {
-    giveFirstWinGift(false);
-    saveWin(starStatus, gm->score);
-  }
+  // Leaving before the result shows keeps the win as it stands, its gift, and the heart.
+  const bool won = keepWin();
   TitlePath::isMoved = false;
   leaveForMap();
   if (!won) {

@@ -6,6 +6,7 @@
 #include "map/road/title_path.h"
 #include "platform/outside/reminders.h"
 #include "services/sharing.h"
+#include "services/social/submit_achievement.h"
 
 namespace quillby {
 namespace {
@@ -13,6 +14,17 @@ namespace {
 using testing::ElementsAre;
 
 constexpr const char* kEndless = "moves 9\ngoals g:99";
+constexpr const char* kGivingUp = "If you leave now,\nyou will lose a heart.";
+
+/// Leaves the level through the pause, and returns what the question to leave said.
+std::string leaveThroughThePause(Driver& game) {
+  game.back();
+  game.tap("Quit");
+  std::string question = game.text("ExitGamePanel/text");
+  game.tap("Leave");
+  game.waitForScene("map");
+  return question;
+}
 
 TEST_F(LevelInterface, AResultKeepsTheBestOfEachWin) {
   open(3, kEndless);
@@ -229,31 +241,46 @@ TEST_F(LevelInterface, QuittingOverTheOfferCostsOneHeartAndLeavesTimeRunning) {
   open(7, "moves 1\ngoals g:99");
   matchApples();
   game->waitFor("BuyMorePanel");
-  game->back();
-  game->tap("Quit");
-  EXPECT_EQ(game->text("ExitGamePanel/text"), "If you leave now,\nyou will lose a heart.");
-  game->tap("Leave");
-  game->waitForScene("map");
+  EXPECT_EQ(leaveThroughThePause(*game), kGivingUp);
   EXPECT_EQ(saved().heart_num, 4);
   EXPECT_EQ(Time::scale(), 1);
   EXPECT_FALSE(Commondata::pause);
 }
 
-TEST_F(LevelInterface, QuittingDuringTheClosingBonusKeepsTheWinItsGiftAndTheHeart) {
-  // Levels with a booster gift and with a pet gift.
-  for (const int level : {5, 10}) {
+TEST_F(LevelInterface, LeavingAWonLevelBeforeItsResultKeepsTheWinItsGiftAndTheHeart) {
+  enum class When { InTheClosingBonus, BeforeTheEndCheck };
+  struct Case {
+    int level;  // 5 gives a booster the first time it is won, 10 a pet
+    When when;
+    bool closesTheGame;  // else it leaves through the pause
+  };
+  for (const auto [level, when, closesTheGame] : {
+           Case{5, When::InTheClosingBonus, false},
+           Case{10, When::InTheClosingBonus, false},
+           Case{5, When::InTheClosingBonus, true},
+           Case{10, When::InTheClosingBonus, true},
+           Case{5, When::BeforeTheEndCheck, false},
+           Case{10, When::BeforeTheEndCheck, true},
+       }) {
+    SCOPED_TRACE(testing::Message() << "level " << level << (closesTheGame ? ", closed" : ""));
+    // As after an earlier win, the reporter of achievements outlives the level's scene.
+    options.prepare = [] { SubmitAchievement::Instance(); };
     open(level, "moves 9\ngoals r:3");
     const int coins = saved().coin_count;
     const int boosters = saved().property_num_one;
     matchApples();
-    game->waitUntil(
-        [] { return QVXUtils::gm->gameState == GameState::GameFinalizing && gum().isLevelWon(); },
-        "the closing bonus");
-    game->back();
-    game->tap("Quit");
-    EXPECT_EQ(game->text("ExitGamePanel/text"), "Your win is saved,\nand your heart is kept.");
-    game->tap("Leave");
-    game->waitForScene("map");
+    if (when == When::InTheClosingBonus) {
+      game->waitUntil(
+          [] { return QVXUtils::gm->gameState == GameState::GameFinalizing && gum().isLevelWon(); },
+          "the closing bonus");
+    } else {
+      game->waitUntil([] { return goals().isPlayerWon() && !goals().isGameOver; },
+                      "the goals met before the end check");
+      ASSERT_EQ(QVXUtils::gm->gameState, GameState::GameActive);
+    }
+    if (!closesTheGame) {
+      EXPECT_EQ(leaveThroughThePause(*game), "Your win is saved,\nand your heart is kept.");
+    }
     game->restart();
     EXPECT_EQ(saved().heart_num, 5);
     EXPECT_EQ(saved().level_num, level);
@@ -266,6 +293,16 @@ TEST_F(LevelInterface, QuittingDuringTheClosingBonusKeepsTheWinItsGiftAndTheHear
       EXPECT_EQ(PetGameData::current_click_pet_ID, 0);
     }
   }
+}
+
+TEST_F(LevelInterface, AScorePassedWithMovesToPlayIsNoWinYetAndLeavingItCostsAHeart) {
+  open(7, "moves 9\ngoals score:10");
+  matchApples();
+  game->waitUntil([] { return goals().isPlayerWon(); }, "the score passed");
+  EXPECT_EQ(leaveThroughThePause(*game), kGivingUp);
+  game->restart();
+  EXPECT_EQ(saved().heart_num, 4);
+  EXPECT_EQ(saved().level_num, 0);
 }
 
 TEST_F(LevelInterface, ClosingAResultLeadsToTheMapAndNoFurther) {

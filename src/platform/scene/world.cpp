@@ -19,6 +19,9 @@ World::World() {
 }
 
 World::~World() {
+  // The scene ends first, as at a change of scene: its end callbacks may still use the objects
+  // kept across scenes.
+  clearScene(false);
   clearScene(true);
   root.components_.clear();
   running = nullptr;
