@@ -46,14 +46,35 @@ PieceDefinition* NormalPiece::chanceToSpawnThis(int /*x*/, int /*y*/) {
   return weightedSpawn && gm().gameState != GameState::GameFinalizing ? this : nullptr;
 }
 
+std::span<const int> NormalPiece::inPlay() const {
+  return {weights.data(), std::min(weights.size(), static_cast<std::size_t>(gm().NumOfActiveType))};
+}
+
 int NormalPiece::skinToUseDuringSpawn(int /*x*/, int /*y*/) {
   // Hexagons line up three ways, so with few colours a cascade would feed itself for ever.
   if (gm().isHexagon() && gm().currentCombo > kRunawayCombo) {
     return Random::game().range(0, colour_slot::kOrdinaryCount);
   }
-  const std::span inPlay(weights.data(),
-                         std::min(weights.size(), static_cast<std::size_t>(gm().NumOfActiveType)));
-  return std::reduce(inPlay.begin(), inPlay.end()) == 0 ? gm().evenType() : drawWeighted(inPlay);
+  const std::span weighted = inPlay();
+  return std::reduce(weighted.begin(), weighted.end()) == 0 ? gm().evenType()
+                                                            : drawWeighted(weighted);
+}
+
+std::optional<int> NormalPiece::drawColourAmong(const std::function<bool(int slot)>& allowed) {
+  const std::span weighted = inPlay();
+  std::vector<int> chances(weighted.begin(), weighted.end());
+  if (std::reduce(chances.begin(), chances.end()) == 0) {
+    chances.assign(gm().evenColourCount(), 1);
+  }
+  for (int slot = 0; std::cmp_less(slot, chances.size()); ++slot) {
+    if (chances[slot] > 0 && !allowed(slot)) {
+      chances[slot] = 0;
+    }
+  }
+  if (std::reduce(chances.begin(), chances.end()) <= 0) {
+    return std::nullopt;
+  }
+  return drawWeighted(chances);
 }
 
 }  // namespace quillby
