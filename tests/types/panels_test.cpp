@@ -34,6 +34,9 @@ TEST(Panels, AHitCountsOnlyWhatItRemoves) {
        "goals butter:1", {{Shade, 1}}},
       {"a plant on a slate's back", "T1 .", {1, 1}, {}, "T ."},
       {"a vine loses its top two", "V / V2 / V / U", {1, 2}, {}, "! / ! / V / U"},
+      {"a silver coin on double butter", "B2i .", {1, 1}, {}, "B! .", "goals silver:2",
+       {{SilverCoin, 1}}},
+      {"a silver coin under strong ice", "I2i .", {1, 1}, {}, "I! ."},
   });
 }
 // clang-format on

@@ -62,8 +62,13 @@ void Board::destroyUsing(const std::function<void(GamePiece&)>& destroyPiece, bo
     if (doomed->pd != nullptr) {
       doomed->pd->splashDamage(*this);
     }
+    // A piece that its own splash destroyed in place has had its cell hit already.
+    const bool isHit = doomed->pd == nullptr && piece_ == doomed;
     destroyPiece(*doomed);
     isFalling = staysHeld;
+    if (isHit) {
+      return;
+    }
   }
   panelHit();
 }
