@@ -24,6 +24,8 @@ TEST(Panels, AMatchWearsDownWhatIsBesideOrUnderIt) {
       {"not pots, octopuses or slates", "O T1 r / r r . / U # T", from, to,
        "O T . / ! ! ! / U # T", "", {}, 0.5f},
       {"ice refuses the swap", ". . Ir / r r . / . . .", from, to, ". . I / . . . / . . ."},
+      {"a strawberry jelly beside the sauce", ". . s / s s . / . . Js", from, to,
+       ". . . / ! ! . / . . !", "goals jelly:1", {{ColorJelly, 0}}},
   });
 }
 

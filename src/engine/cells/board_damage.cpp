@@ -26,6 +26,14 @@ void Board::splashed(bool counted) {
   }
 }
 
+void Board::splashColourJellies() {
+  for (Board* neighbour : allNeighbourBoards) {
+    if (neighbour->panel.is(panel_type::kColorJelly)) {
+      neighbour->SplashDamage(*this);
+    }
+  }
+}
+
 void Board::destroyBox() {
   destroyUsing([](GamePiece& doomed) { doomed.destroy(); });
 }

@@ -22,6 +22,8 @@ bool NormalPiece::matchConditions(int xPos, int yPos, const MatchLines& lines) {
   const bool isStrawberry = origin.piece()->slotNum == colour_slot::kStrawberry;
   origin.destroyBox(0);
   if (isStrawberry && !origin.isFilled()) {
+    // The match splashes from here only afterwards, when the sauce has taken the place.
+    origin.splashColourJellies();
     origin.spawnNewAppear(this, kSauceAppearSeconds, colour_slot::kSauce);
     gm().unsettle();
   }
