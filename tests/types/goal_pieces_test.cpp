@@ -46,6 +46,18 @@ TEST(GoalPieces, AShellIsCollectedAtItsExit) {
   board.settle();
 }
 
+TEST(GoalPieces, NewShellsAreOnlyOfKindsStillWanted) {
+  SmallBoard board(". .", "goals shell:2 conch:2\nspawn shell:0");
+  EXPECT_THAT((std::array{board.wc().TreasureTypeSpawn(), board.wc().TreasureTypeSpawn()}),
+              testing::UnorderedElementsAre(0, 1));
+  board.wc().spawnTreasuerType[0] = 0;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(board.wc().TreasureTypeSpawn(), 1);
+  }
+  board.wc().spawnTreasuerType[1] = 0;
+  EXPECT_EQ(board.wc().TreasureTypeSpawn(), 0);
+}
+
 TEST(GoalPieces, ACoinPaysWhicheverWayItIsDestroyed) {
   SmallBoard board("w r $r / $b . .");
   const int before = GameDataManager::Instance->data.coin_count;
