@@ -82,6 +82,26 @@ TEST(GoalPieces, ACountdownBombLosesTheLevelAtZero) {
   EXPECT_FALSE(bomb->isOnBoard());
 }
 
+TEST(GoalPieces, ACountdownBombIsDefusedWhateverDestroysIt) {
+  const auto defused = [] {
+    return std::ranges::count_if(scenes::root().children(), [](const Object* each) {
+      return each->name == "Defused" && each->isActive();
+    });
+  };
+  for (const bool byMatch : {true, false}) {
+    SmallBoard board(". . r . / r cr . .", "spawn countdown:0\ngoals y:99");
+    if (byMatch) {
+      board.gm().draggedFromHere({3, 2}, {3, 1});
+    } else {
+      board.hit({2, 1});
+    }
+    board.driver().waitUntil(
+        [&] { return !board.gm().board(2, 1).holds(piece_type::kCountDownBoom); }, "the bomb's end",
+        1);
+    EXPECT_EQ(defused(), 1) << byMatch;
+  }
+}
+
 TEST(GoalPieces, DropInOnlyInColoursThatCanBeMatched) {
   SmallBoard board(". .");
   board.gm().normalWeights = {colour_slot::kYellow, colour_slot::kPurple};
