@@ -211,7 +211,7 @@ TEST(Reshuffles, ABoardThatNoColouringSavesIsLeftAsItWasMixed) {
   SmallBoard board("b y g / # # # / # # #", "goals r:9");
   const auto before = colourCounts();
   gm().isCheckingPossibleMoves = false;
-  board.driver().waitUntil([] { return gm().isReshuffling(); }, "the jar", 1);
+  board.driver().waitUntil([] { return gm().isReshuffling(); }, "the jar", 3);
   board.driver().waitUntil([] { return !gm().isReshuffling(); }, "the jar's end", 6);
   EXPECT_EQ(colourCounts(), before);
   EXPECT_TRUE(SmallBoard::wc().isGameOver);

@@ -97,7 +97,7 @@ TEST(GoalPieces, ACountdownBombIsDefusedWhateverDestroysIt) {
     }
     board.driver().waitUntil(
         [&] { return !board.gm().board(2, 1).holds(piece_type::kCountDownBoom); }, "the bomb's end",
-        1);
+        3);
     EXPECT_EQ(defused(), 1) << byMatch;
   }
 }

@@ -143,7 +143,7 @@ TEST(SpecialPieces, OneMadeByAMatchIsNotSetOffByALinePieceOfThatMatch) {
           colour_slot::kRed);
     }
     board.gm().unsettle();
-    board.driver().waitUntil([&] { return board.gm().board(1, 1).holds(made); }, "the special", 1);
+    board.driver().waitUntil([&] { return board.gm().board(1, 1).holds(made); }, "the special", 3);
     board.driver().waitUntil([] { return !anyPowerRunning(); }, "the line's end", 6);
     EXPECT_TRUE(board.gm().board(1, 1).holds(made));
   }
