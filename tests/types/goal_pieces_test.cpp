@@ -82,7 +82,7 @@ TEST(GoalPieces, ACountdownBombLosesTheLevelAtZero) {
   EXPECT_FALSE(bomb->isOnBoard());
 }
 
-TEST(GoalPieces, ACountdownBombIsDefusedWhateverDestroysIt) {
+TEST(GoalPieces, ACountdownBombIsDefusedByAMatchAlone) {
   const auto defused = [] {
     return std::ranges::count_if(scenes::root().children(), [](const Object* each) {
       return each->name == "Defused" && each->isActive();
@@ -98,7 +98,7 @@ TEST(GoalPieces, ACountdownBombIsDefusedWhateverDestroysIt) {
     board.driver().waitUntil(
         [&] { return !board.gm().board(2, 1).holds(piece_type::kCountDownBoom); }, "the bomb's end",
         3);
-    EXPECT_EQ(defused(), 1) << byMatch;
+    EXPECT_EQ(defused(), byMatch ? 1 : 0) << byMatch;
   }
 }
 
