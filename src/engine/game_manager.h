@@ -166,6 +166,8 @@ class GameManager : public Component, public LevelInfo {
   // Matching and scoring.
   /// The lines of the cell's own colour through it; none if its piece cannot be matched.
   [[nodiscard]] MatchLines linesThrough(Board& origin) const;
+  /// Whether a piece of colour `slot` on `at` would stand in a line with its neighbours at once.
+  [[nodiscard]] bool makesLine(Board& at, int slot) const;
   /// Offers the lines to a kind, and scores and destroys them if it takes them. False when it did.
   bool validateMatch(int checkNum, int xPos, int yPos, const MatchLines& lines);
   void increaseCombo();
@@ -179,6 +181,8 @@ class GameManager : public Component, public LevelInfo {
   /// A colour for a new ordinary piece: by `typeWeight` if the level says so, else `evenType`.
   [[nodiscard]] int ranType() const;
   [[nodiscard]] int evenType() const;
+  /// The colours that `evenType` draws from.
+  [[nodiscard]] int evenColourCount() const;
 
   // Possible moves and hints.
   /// Whether swapping the two neighbours would be a combination.
@@ -302,6 +306,9 @@ class GameManager : public Component, public LevelInfo {
   Routine resetBoardRefreash();
   /// Changes kinds and colours only, and not the views. False if no mixture has a move.
   bool mixUntilPlayable();
+  /// New colours for the plain pieces, kept only if they give a move; with `keepsCounts` the
+  /// same colours in another order.
+  bool recolourForAMove(bool keepsCounts);
   Routine resetBoardRelease();
   Routine resetBoardEnd();
   Routine property_resetboard();

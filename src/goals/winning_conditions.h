@@ -370,7 +370,7 @@ class WinningConditions : public Component, public LevelGoals {
   /// The continue offer is open, or the ending has otherwise handed the level back.
   bool awaitsResume_ = false;
   bool endedOnMoves_ = false;
-  /// The treasure kinds wanted at every spawn so far, which new treasures take in rotation.
+  /// The treasure kinds still wanted at the last spawn, which new treasures take in rotation.
   std::vector<int> typeActive;
   /// What each cell held before the belts moved, by `LevelInfo::cellIndex`.
   std::vector<Cargo> oldboard;

@@ -44,6 +44,7 @@ bool WinningConditions::canSpawSilverCoin() const {
 }
 
 int WinningConditions::TreasureTypeSpawn() {
+  typeActive.clear();
   for (int kind = 0; kind < std::ssize(spawnTreasuerType); ++kind) {
     if (spawnTreasuerType[kind] > 0) {
       typeActive.push_back(kind);

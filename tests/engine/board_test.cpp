@@ -69,6 +69,17 @@ TEST(Gravity, CountsTheCellsThatWait) {
   EXPECT_EQ(gm().countBlockedUnfilled(1, 5, true), 1);
 }
 
+TEST(Refills, AHexagonCascadeIsStoppedWithinTheLevelsColours) {
+  SmallBoard board(". / b / b", "colours b y g r", R"("boardType": "hexagon")");
+  gm().currentCombo = 25;
+  std::set<int> drawn;
+  for (int i = 0; i < 100; ++i) {
+    drawn.insert(gm().pieceTypes[piece_type::kNormal]->skinToUseDuringSpawn(1, 3));
+  }
+  using namespace colour_slot;
+  EXPECT_THAT(drawn, testing::ElementsAre(kYellow, kGreen, kRed));
+}
+
 TEST(PanelStacks, LayersAddUpAreOrderedAndWearOffFromTheTop) {
   SmallBoard board(kOpen);
   Board& cell = gm().board(1, 1);

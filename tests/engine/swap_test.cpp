@@ -151,5 +151,71 @@ TEST(Reshuffles, TheBoosterMixesPlainCellsAndThePlainResetReplacesEverything) {
   EXPECT_TRUE(gm().board(1, 1).holds(piece_type::kBomb));
 }
 
+TEST(Reshuffles, TheBoosterOnlyRearrangesAndLeavesBottlesOfSauceAlone) {
+  SmallBoard board("j b j y / g j r j / j n j p");
+  const auto before = colourCounts();
+  for (int use = 0; use < 3; ++use) {
+    gm().property_refreash();
+    board.driver().waitUntil([] { return !gm().isReshuffling(); }, "the mix", 1);
+    EXPECT_EQ(colourCounts(), before) << "use " << use;
+  }
+  board.settle();
+}
+
+bool anyLineStands() {
+  return std::ranges::any_of(gm().cells(),
+                             [](Board* cell) { return gm().linesThrough(*cell).countWith(1) > 0; });
+}
+
+/// Gives the cells these colours, which leave no move, and has the jar mix them, once for each of a
+/// few draws.
+void mixInTheJar(Driver& driver, const std::vector<std::pair<Cell, int>>& colours,
+                 const std::function<void()>& check) {
+  for (std::uint64_t draw = 1; draw <= 12; ++draw) {
+    SCOPED_TRACE(draw);
+    for (const auto& [cell, colour] : colours) {
+      gm().iBoard(cell).reset(gm().pieceTypes[piece_type::kNormal], colour);
+    }
+    Random::game() = Random(draw);
+    gm().isCheckingPossibleMoves = true;
+    gm().resetBoardAndPosition();
+    driver.waitUntil([] { return !gm().isReshuffling(); }, "the jar's end", 6);
+    check();
+  }
+}
+
+TEST(Reshuffles, TheJarRecoloursOnlyIntoLinesThatAMoveMakes) {
+  using namespace colour_slot;
+  SmallBoard board("b y g r n / # # # # #");
+  mixInTheJar(
+      board.driver(),
+      {{{1, 2}, kBlue}, {{2, 2}, kYellow}, {{3, 2}, kGreen}, {{4, 2}, kRed}, {{5, 2}, kBrown}},
+      [&board] {
+        EXPECT_FALSE(anyLineStands());
+        board.settle();
+        EXPECT_EQ(std::ranges::max(gm().matchCount), 0);
+      });
+}
+
+TEST(Reshuffles, TheJarKeepsEachColoursCountWhereTheLevelCollectsColours) {
+  // Only two plain pieces can be mixed, too few to exchange; the move needs the apple on top.
+  SmallBoard board("# # b # # / cr cr cg # r", "goals r:9\nspawn countdown:0");
+  const auto before = colourCounts();
+  mixInTheJar(board.driver(), {{{3, 2}, colour_slot::kBlue}, {{5, 1}, colour_slot::kRed}}, [&] {
+    EXPECT_EQ(gm().board(3, 2).piece()->slotNum, colour_slot::kRed);
+    EXPECT_EQ(colourCounts(), before);
+  });
+}
+
+TEST(Reshuffles, ABoardThatNoColouringSavesIsLeftAsItWasMixed) {
+  SmallBoard board("b y g / # # # / # # #", "goals r:9");
+  const auto before = colourCounts();
+  gm().isCheckingPossibleMoves = false;
+  board.driver().waitUntil([] { return gm().isReshuffling(); }, "the jar", 3);
+  board.driver().waitUntil([] { return !gm().isReshuffling(); }, "the jar's end", 6);
+  EXPECT_EQ(colourCounts(), before);
+  EXPECT_TRUE(SmallBoard::wc().isGameOver);
+}
+
 }  // namespace
 }  // namespace quillby

@@ -46,6 +46,18 @@ TEST(GoalPieces, AShellIsCollectedAtItsExit) {
   board.settle();
 }
 
+TEST(GoalPieces, NewShellsAreOnlyOfKindsStillWanted) {
+  SmallBoard board(". .", "goals shell:2 conch:2\nspawn shell:0");
+  EXPECT_THAT((std::array{board.wc().TreasureTypeSpawn(), board.wc().TreasureTypeSpawn()}),
+              testing::UnorderedElementsAre(0, 1));
+  board.wc().spawnTreasuerType[0] = 0;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(board.wc().TreasureTypeSpawn(), 1);
+  }
+  board.wc().spawnTreasuerType[1] = 0;
+  EXPECT_EQ(board.wc().TreasureTypeSpawn(), 0);
+}
+
 TEST(GoalPieces, ACoinPaysWhicheverWayItIsDestroyed) {
   SmallBoard board("w r $r / $b . .");
   const int before = GameDataManager::Instance->data.coin_count;
@@ -68,6 +80,26 @@ TEST(GoalPieces, ACountdownBombLosesTheLevelAtZero) {
   board.driver().wait(3);
   EXPECT_TRUE(board.wc().isGameOver);
   EXPECT_FALSE(bomb->isOnBoard());
+}
+
+TEST(GoalPieces, ACountdownBombIsDefusedByAMatchAlone) {
+  const auto defused = [] {
+    return std::ranges::count_if(scenes::root().children(), [](const Object* each) {
+      return each->name == "Defused" && each->isActive();
+    });
+  };
+  for (const bool byMatch : {true, false}) {
+    SmallBoard board(". . r . / r cr . .", "spawn countdown:0\ngoals y:99");
+    if (byMatch) {
+      board.gm().draggedFromHere({3, 2}, {3, 1});
+    } else {
+      board.hit({2, 1});
+    }
+    board.driver().waitUntil(
+        [&] { return !board.gm().board(2, 1).holds(piece_type::kCountDownBoom); }, "the bomb's end",
+        3);
+    EXPECT_EQ(defused(), byMatch ? 1 : 0) << byMatch;
+  }
 }
 
 TEST(GoalPieces, DropInOnlyInColoursThatCanBeMatched) {

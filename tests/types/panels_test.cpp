@@ -24,6 +24,8 @@ TEST(Panels, AMatchWearsDownWhatIsBesideOrUnderIt) {
       {"not pots, octopuses or slates", "O T1 r / r r . / U # T", from, to,
        "O T . / ! ! ! / U # T", "", {}, 0.5f},
       {"ice refuses the swap", ". . Ir / r r . / . . .", from, to, ". . I / . . . / . . ."},
+      {"a strawberry jelly beside the sauce", ". . s / s s . / . . Js", from, to,
+       ". . . / ! ! . / . . !", "goals jelly:1", {{ColorJelly, 0}}},
   });
 }
 
@@ -34,6 +36,9 @@ TEST(Panels, AHitCountsOnlyWhatItRemoves) {
        "goals butter:1", {{Shade, 1}}},
       {"a plant on a slate's back", "T1 .", {1, 1}, {}, "T ."},
       {"a vine loses its top two", "V / V2 / V / U", {1, 2}, {}, "! / ! / V / U"},
+      {"a silver coin on double butter", "B2i .", {1, 1}, {}, "B! .", "goals silver:2",
+       {{SilverCoin, 1}}},
+      {"a silver coin under strong ice", "I2i .", {1, 1}, {}, "I! ."},
   });
 }
 // clang-format on

@@ -130,6 +130,25 @@ TEST(SpecialPieces, ASpecialMadeInTheCellOfAFiredBombStays) {
   board.settle();
 }
 
+TEST(SpecialPieces, OneMadeByAMatchIsNotSetOffByALinePieceOfThatMatch) {
+  for (const auto& [row, made] : {std::pair{". . . . .", piece_type::kSpecialFive},
+                                  std::pair{". . . . . .", piece_type::kSpecialSix}}) {
+    SCOPED_TRACE(row);
+    SmallBoard board(row);
+    // The row lands at once, apples at the far end from its line piece.
+    const int width = board.gm().boardWidth - 2;
+    for (int x = 1; x <= width; ++x) {
+      board.gm().board(x, 1).reset(
+          board.gm().pieceTypes[x < width ? piece_type::kNormal : piece_type::kHorizontal],
+          colour_slot::kRed);
+    }
+    board.gm().unsettle();
+    board.driver().waitUntil([&] { return board.gm().board(1, 1).holds(made); }, "the special", 3);
+    board.driver().waitUntil([] { return !anyPowerRunning(); }, "the line's end", 6);
+    EXPECT_TRUE(board.gm().board(1, 1).holds(made));
+  }
+}
+
 TEST(SpecialPieces, ACounterThatWasResetInMidEffectStillCountsTheNextOne) {
   SmallBoard board("h . . / . . . / h . .");
   board.hit({1, 3});

@@ -114,6 +114,9 @@ class Board {
   void panelHit();
   void SplashDamage();
   void SplashDamage(Board& board);
+  /// Splashes the colour jellies beside the cell with the colour of its piece, before a match puts
+  /// another piece there.
+  void splashColourJellies();
   /// Destroys the piece, unless something protects it or its power claims it, and hits the panels.
   void destroyBox();
   void destroyBox_sign();

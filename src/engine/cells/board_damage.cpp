@@ -26,6 +26,14 @@ void Board::splashed(bool counted) {
   }
 }
 
+void Board::splashColourJellies() {
+  for (Board* neighbour : allNeighbourBoards) {
+    if (neighbour->panel.is(panel_type::kColorJelly)) {
+      neighbour->SplashDamage(*this);
+    }
+  }
+}
+
 void Board::destroyBox() {
   destroyUsing([](GamePiece& doomed) { doomed.destroy(); });
 }
@@ -62,8 +70,13 @@ void Board::destroyUsing(const std::function<void(GamePiece&)>& destroyPiece, bo
     if (doomed->pd != nullptr) {
       doomed->pd->splashDamage(*this);
     }
+    // A piece that its own splash destroyed in place has had its cell hit already.
+    const bool isHit = doomed->pd == nullptr && piece_ == doomed;
     destroyPiece(*doomed);
     isFalling = staysHeld;
+    if (isHit) {
+      return;
+    }
   }
   panelHit();
 }

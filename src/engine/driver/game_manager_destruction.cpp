@@ -50,7 +50,13 @@ Routine GameManager::destroyInTimeRoutine(Board* cell, float delay, int mScore, 
   if (cell->isMarked()) {
     co_return;
   }
+  // The powers of a match send all their hits while the special that it made is still new, and
+  // a special is never set off by the match that made it.
+  const std::shared_ptr<GamePiece> spared = cell->justCreated() ? cell->piece() : nullptr;
   co_await seconds(delay);
+  if (spared && spared->isOnBoard() && cell->piece() == spared) {
+    co_return;
+  }
   awardFor(*cell, mScore);
   if (cell->holds(piece_type::kLollipop) || cell->holds(piece_type::kWrappedLollipop)) {
     cell->SplashDamage();

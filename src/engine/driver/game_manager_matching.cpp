@@ -60,6 +60,17 @@ MatchLines GameManager::linesThrough(Board& origin) const {
   return lines;
 }
 
+bool GameManager::makesLine(Board& at, int slot) const {
+  std::vector<Axis> axes{kColumn};
+  if (isHexagon()) {
+    axes.insert(axes.end(), {kFallingSlant, kRisingSlant});
+  } else {
+    axes.push_back(kRow);
+  }
+  return std::ranges::any_of(axes,
+                             [&](const Axis& axis) { return !lineFrom(at, slot, axis).empty(); });
+}
+
 bool GameManager::validateMatch(int checkNum, int xPos, int yPos, const MatchLines& lines) {
   PieceDefinition& kind = *pieceTypes.at(checkNum);
   if (!kind.matchConditions(xPos, yPos, lines)) {
@@ -120,8 +131,12 @@ int GameManager::ranType() const {
 }
 
 int GameManager::evenType() const {
+  return Random::game().range(0, evenColourCount());
+}
+
+int GameManager::evenColourCount() const {
   const int skins = static_cast<int>(pieceTypes[piece_type::kNormal]->skin.size());
-  return Random::game().range(0, std::min(NumOfActiveType, skins - kReservedSkins));
+  return std::min(NumOfActiveType, skins - kReservedSkins);
 }
 
 }  // namespace quillby

@@ -1,4 +1,5 @@
 #include "engine/game_manager.h"
+#include "engine/kinds/normal_piece.h"
 #include "engine/qvx_relay.h"
 #include "goals/winning_conditions.h"
 
@@ -27,6 +28,15 @@ bool isMixed(const Board& cell, bool shadedToo) {
          (cell.panel.is(panel_type::kBasic) || (shadedToo && cell.panel.is(panel_type::kShaded)));
 }
 
+bool isSauce(const Board& cell) {
+  return cell.piece()->slotNum == colour_slot::kSauce;
+}
+
+/// Such a piece refuses a reset, so exchanging it would copy its partner's piece or its own.
+bool keepsItsPiece(const Board& cell) {
+  return isSauce(cell) || cell.pd()->ignoreReset;
+}
+
 /// Exchanges kinds and colours; the records stay in their cells.
 void exchangeContents(Board& a, Board& b) {
   if (!a.isFilled() || !b.isFilled()) {
@@ -45,7 +55,8 @@ bool isInSight(const Board& cell) {
 
 }  // namespace
 
-// A second cell may also be a first cell of its own or a later pair, and so pass its piece on.
+// A second cell may also be a first cell of its own or a later pair, and so pass its piece on. A
+// pair with a piece that keeps itself is left out, so that a shuffle only rearranges the pieces.
 GameManager::CellPairs GameManager::choosePairs(bool shadedToo) const {
   std::vector<Board*> mixed;
   std::ranges::copy_if(cells_, std::back_inserter(mixed),
@@ -57,7 +68,9 @@ GameManager::CellPairs GameManager::choosePairs(bool shadedToo) const {
   CellPairs pairs;
   for (Board* first : firsts) {
     Board* second = Random::game().pick(mixed);
-    pairs.emplace_back(first, second);
+    if (!keepsItsPiece(*first) && !keepsItsPiece(*second)) {
+      pairs.emplace_back(first, second);
+    }
     std::erase_if(mixed, [=](const Board* cell) { return cell == first || cell == second; });
   }
   return pairs;
@@ -123,26 +136,53 @@ Routine GameManager::resetBoardRefreash() {
 }
 
 bool GameManager::mixUntilPlayable() {
-  const auto isSauce = [](const Board* cell) {
-    return cell->piece()->slotNum == colour_slot::kSauce;
-  };
   for (int attempt = 0; attempt < 2 * kMixtures; ++attempt) {
     for (const auto& [first, second] : choosePairs(true)) {
-      if (!isSauce(first) && !isSauce(second)) {
-        std::swap(first->piece()->pd, second->piece()->pd);
-        std::swap(first->piece()->slotNum, second->piece()->slotNum);
-      }
+      std::swap(first->piece()->pd, second->piece()->pd);
+      std::swap(first->piece()->slotNum, second->piece()->slotNum);
     }
-    for (Board* cell : cells_) {
-      if (attempt >= kMixtures && isMixed(*cell, true) && cell->holds(piece_type::kNormal) &&
-          !isSauce(cell)) {
-        cell->piece()->slotNum = pieceTypes[piece_type::kNormal]->skinToUseDuringSpawn(
-            cell->arrayRef.x, cell->arrayRef.y);
+    if (attempt < kMixtures) {
+      if (!movablePieces().empty()) {
+        return true;
       }
-    }
-    if (!movablePieces().empty()) {
+      // New colours are the last resort. On a level that collects colours, a colouring that keeps
+      // each colour's count comes first.
+    } else if ((QVXUtils::wc->isGetTypesGame && recolourForAMove(true)) ||
+               recolourForAMove(false)) {
       return true;
     }
+  }
+  return false;
+}
+
+// No new colour puts its piece in a line at once.
+bool GameManager::recolourForAMove(bool keepsCounts) {
+  std::vector<Board*> plain;
+  std::ranges::copy_if(cells_, std::back_inserter(plain), [](const Board* cell) {
+    return isMixed(*cell, true) && cell->holds(piece_type::kNormal) && !isSauce(*cell);
+  });
+  std::vector<int> before;
+  std::array<int, colour_slot::kListLength> unplaced{};
+  for (const Board* cell : plain) {
+    before.push_back(cell->piece()->slotNum);
+    ++unplaced.at(cell->piece()->slotNum);
+  }
+  auto& plants = *pieceKind<NormalPiece>();
+  const bool coloured = std::ranges::all_of(plain, [&](Board* cell) {
+    const auto colour = plants.drawColourAmong([&](int slot) {
+      return (!keepsCounts || unplaced.at(slot) > 0) && !makesLine(*cell, slot);
+    });
+    if (colour) {
+      cell->piece()->slotNum = *colour;
+      --unplaced.at(*colour);
+    }
+    return colour.has_value();
+  });
+  if (coloured && !movablePieces().empty()) {
+    return true;
+  }
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    plain[i]->piece()->slotNum = before[i];
   }
   return false;
 }

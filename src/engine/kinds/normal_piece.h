@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/kinds/piece_definition.h"
 
 namespace quillby {
@@ -19,6 +21,14 @@ class NormalPiece : public PieceDefinition {
   void onPieceDestroyed(GamePiece& gp, float waittime) override;
   PieceDefinition* chanceToSpawnThis(int x, int y) override;
   int skinToUseDuringSpawn(int x, int y) override;
+
+  /// A colour of the level, drawn by its weights from those that `allowed` lets through; none when
+  /// it lets none through.
+  std::optional<int> drawColourAmong(const std::function<bool(int slot)>& allowed);
+
+ private:
+  /// The weights of the colours in play.
+  [[nodiscard]] std::span<const int> inPlay() const;
 };
 
 }  // namespace quillby

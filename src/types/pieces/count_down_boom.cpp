@@ -66,9 +66,9 @@ Routine CountDownBoom::BoomFireEffect(std::shared_ptr<GamePiece> bomb) {
   }
 }
 
-void CountDownBoom::destroyed(GamePiece& gp, std::optional<float> waittime) {
+void CountDownBoom::onPieceDestroyed(GamePiece& gp, float waittime) {
   kinds::showEffect(animType::COUNTDOWNMATCH, gp.master->arrayRef);
-  ColouredPiece::destroyed(gp, waittime);
+  ColouredPiece::onPieceDestroyed(gp, waittime);
 }
 
 }  // namespace quillby

@@ -19,9 +19,12 @@ class CountDownBoom : public ColouredPiece {
   PieceDefinition* chanceToSpawnThis(int x, int y) override;
   void onPieceCreated(GamePiece& gp) override;
   void onPlayerMove(Board& board) override;
+  using ColouredPiece::onPieceDestroyed;
+  /// A match, which sends its goal picture after a delay, defuses the bomb with a small effect; a
+  /// power or a booster simply destroys it.
+  void onPieceDestroyed(GamePiece& gp, float waittime) override;
 
  private:
-  void destroyed(GamePiece& gp, std::optional<float> waittime) override;
   /// Flies the bomb at the player, and then takes it off the board.
   Routine BoomFireEffect(std::shared_ptr<GamePiece> bomb);
 };

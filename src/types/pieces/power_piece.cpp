@@ -13,11 +13,7 @@ constexpr float kWaveStep = 0.05f;
 
 void PowerPiece::createAt(Board& origin, std::optional<int> colour) {
   // The match splashes from here only afterwards, when a colourless special has taken the place.
-  for (Board* neighbour : origin.allNeighbourBoards) {
-    if (neighbour->panel.is(panel_type::kColorJelly)) {
-      neighbour->SplashDamage(origin);
-    }
-  }
+  origin.splashColourJellies();
   origin.convertToSpecial(this, colour);
   origin.panelHit();
   gm().lockJustCreated(origin.arrayRef.x, origin.arrayRef.y, kJustCreatedSeconds);
