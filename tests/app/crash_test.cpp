@@ -248,8 +248,10 @@ TEST(CrashSoak, AKilledGameLeavesTheSaveAsSomeWholeFrameLeftIt) {
     const bool whole = moment == Moment::BeforeSaving  ? asBefore
                        : moment == Moment::AfterSaving ? asAfter
                                                        : asBefore || asAfter;
-    ASSERT_TRUE(whole) << kill << ": the save is not the one that the frame "
-                       << (moment == Moment::BeforeSaving ? "before" : "itself") << " left";
+    constexpr std::array kWhichFrame{"the frame before", "the frame before or the frame itself",
+                                     "the frame itself"};
+    ASSERT_TRUE(whole) << kill << ": the save is not what "
+                       << kWhichFrame.at(static_cast<std::size_t>(moment)) << " left";
     ASSERT_EQ(winsOf(found, kGiftLevel) > 0, numberIn(found, kGiftKey) == 1)
         << kill << ": the save holds a first win and its gift only together";
     reached.insert(found == states[after] ? after : before);
