@@ -3,11 +3,11 @@
 
 #include <csignal>
 #include <set>
-#include <thread>
 
 #include "data/game_data.h"
 #include "data/store/list_codec.h"
 #include "playtest/bot/bot.h"
+#include "support/save_killer.h"
 
 namespace quillby {
 namespace {
@@ -149,29 +149,36 @@ std::string changes(const SaveFile::Values& before, const SaveFile::Values& afte
   return text;
 }
 
-// The real scenes, in a process of their own, are killed at random moments while they buy, claim,
-// win and hand out a gift. Every save that a kill leaves must be one that a whole frame left, and
-// every frame's save must follow from the one before by whole steps.
+/// Where in its frame a game is killed.
+enum class Moment { BeforeSaving, WhileSaving, AfterSaving };
+
+/// One frame of the rehearsal: the state that it left, and how many writes and flushes its save
+/// made.
+struct Frame {
+  std::size_t state;
+  int writes;
+};
+
+// The real scenes, in a process of their own, are killed at chosen moments while they buy, claim,
+// win and hand out a gift: in a frame drawn with a fixed seed, before, during or after that frame's
+// save. Every save that a kill leaves must be the one that the frame before left, or that frame's
+// own; every frame's save must follow from the one before by whole steps.
 TEST(CrashSoak, AKilledGameLeavesTheSaveAsSomeWholeFrameLeftIt) {
   constexpr int kKills = 240;
   constexpr std::uint64_t kSeed = 1;
   const auto deadline = Clock::now() + std::chrono::minutes(4);
   std::vector<SaveFile::Values> states(1);
-  // When the gift is given with the win, and when its flight has ended, in frames and in time.
-  std::optional<std::pair<std::int64_t, Clock::time_point>> giftBegan;
-  Clock::duration giftTime{};
+  // Frame 0 is the start, before anything is saved.
+  std::vector<Frame> frames{{0, 0}};
   {
     const TempFolder folder;
+    SaveKiller counter;
     spendClaimAndWin(folder.path(), [&] {
       if (const auto& values = Engine::current().saveFile().values(); values != states.back()) {
         states.push_back(values);
       }
-      if (!giftBegan && numberIn(states.back(), kGiftKey) == 1) {
-        giftBegan.emplace(Time::frameCount(), Clock::now());
-      }
-      if (giftBegan && Time::frameCount() == giftBegan->first + kGiftFrames) {
-        giftTime = Clock::now() - giftBegan->second;
-      }
+      frames.push_back({states.size() - 1, counter.writesThisFrame()});
+      counter.frameEnded();
     });
     ASSERT_EQ(winsOf(states.back(), kGiftLevel), 1);
     ASSERT_EQ(SaveFile(folder.path()).values(), states.back());
@@ -179,54 +186,81 @@ TEST(CrashSoak, AKilledGameLeavesTheSaveAsSomeWholeFrameLeftIt) {
   for (std::size_t i = 2; i < states.size(); ++i) {
     const bool inLevel = numberIn(states[i - 1], "RozaRuvov_Level_Name") == kGiftLevel &&
                          winsOf(states[i - 1], kGiftLevel) == 0;
-    ASSERT_EQ(troubleIn(states[i - 1], states[i], inLevel), "")
-        << "frame " << i << " saved" << changes(states[i - 1], states[i]);
+    const std::string trouble = troubleIn(states[i - 1], states[i], inLevel);
+    if (!trouble.empty()) {
+      ADD_FAILURE() << "save " << i << ": " << trouble << "; it changed"
+                    << changes(states[i - 1], states[i]);
+      break;
+    }
   }
-  const auto won = std::ranges::find_if(
-      states, [](const SaveFile::Values& state) { return winsOf(state, kGiftLevel) > 0; });
-  ASSERT_NE(won, states.end());
-  ASSERT_GT(giftTime.count(), 0);
+  const auto wonIn = std::ranges::find_if(
+      frames, [&](const Frame& frame) { return winsOf(states[frame.state], kGiftLevel) > 0; });
+  ASSERT_NE(wonIn, frames.end());
+  const auto wonFrame = static_cast<int>(wonIn - frames.begin());
+  ASSERT_LE(wonFrame + kGiftFrames, std::ssize(frames));
+  std::vector<int> savingFrames;
+  for (int frame = 1; frame < std::ssize(frames); ++frame) {
+    if (frames[frame].writes > 0) {
+      savingFrames.push_back(frame);
+    }
+  }
 
-  // The game says when it reaches a chosen state, and is killed a moment later: often in the middle
-  // of saving the next one, and every fourth time while the gift is on its way.
+  // Every fourth kill falls in the gift's flight, from the frame of the win on; the others in a
+  // frame that saves.
   Random chance(kSeed);
-  std::set<std::ptrdiff_t> reached;
+  std::set<std::size_t> reached;
   int kills = 0;
-  int duringGift = 0;
+  int inFlight = 0;
+  int whileSaving = 0;
   for (; kills < kKills && Clock::now() < deadline; ++kills) {
+    const int frame =
+        kills % 4 == 0 ? chance.range(wonFrame, wonFrame + kGiftFrames) : chance.pick(savingFrames);
+    const int writes = frames[frame].writes;
+    auto moment = static_cast<Moment>(chance.range(0, 3));
+    if (moment == Moment::WhileSaving && writes < 2) {
+      moment = Moment::AfterSaving;
+    }
+    const int write = moment == Moment::BeforeSaving  ? 1
+                      : moment == Moment::WhileSaving ? chance.range(2, writes + 1)
+                                                      : 0;
     const TempFolder folder;
-    const bool atGift = kills % 4 == 0;
-    const auto& cue = atGift ? *won : states[chance.range(1, static_cast<int>(states.size()) - 1)];
-    const auto giftMicroseconds =
-        std::chrono::duration_cast<std::chrono::microseconds>(giftTime).count();
-    const int delay = chance.range(0, atGift ? static_cast<int>(giftMicroseconds) : 6000);
-    std::array<int, 2> signal{};
-    ASSERT_EQ(pipe(signal.data()), 0);
     const pid_t game = fork();
     if (game == 0) {
-      spendClaimAndWin(folder.path(), [&] {
-        if (Engine::current().saveFile().values() == cue) {
-          close(std::exchange(signal[1], -1));
-        }
-      });
+      SaveKiller killer;
+      killer.arm(frame, write);
+      spendClaimAndWin(folder.path(), [&] { killer.frameEnded(); });
       _exit(0);
     }
-    close(signal[1]);
-    char nothing = 0;
-    std::ignore = read(signal[0], &nothing, 1);
-    close(signal[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(delay));
-    ::kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
+    int status = 0;
+    waitpid(game, &status, 0);
+    const std::string kill =
+        write > 0 ? fmt::format("kill {} (seed {}) in frame {}, before write {} of {}", kills,
+                                kSeed, frame, write, writes)
+                  : fmt::format("kill {} (seed {}) at the end of frame {}", kills, kSeed, frame);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << kill << ": the game ended with status " << status;
 
-    const auto state = std::ranges::find(states, SaveFile(folder.path()).values());
-    ASSERT_NE(state, states.end()) << "kill " << kills << ", seed " << kSeed;
-    ASSERT_GE(state, std::ranges::find(states, cue)) << "kill " << kills << " lost progress";
-    reached.insert(state - states.begin());
-    duringGift += atGift && state == won ? 1 : 0;
+    const SaveFile::Values found = SaveFile(folder.path()).values();
+    const std::size_t before = frames[frame - 1].state;
+    const std::size_t after = frames[frame].state;
+    const bool asBefore = found == states[before];
+    const bool asAfter = found == states[after];
+    const bool whole = moment == Moment::BeforeSaving  ? asBefore
+                       : moment == Moment::AfterSaving ? asAfter
+                                                       : asBefore || asAfter;
+    constexpr std::array kWhichFrame{"the frame before", "the frame before or the frame itself",
+                                     "the frame itself"};
+    ASSERT_TRUE(whole) << kill << ": the save is not what "
+                       << kWhichFrame.at(static_cast<std::size_t>(moment)) << " left";
+    ASSERT_EQ(winsOf(found, kGiftLevel) > 0, numberIn(found, kGiftKey) == 1)
+        << kill << ": the save holds a first win and its gift only together";
+    reached.insert(found == states[after] ? after : before);
+    inFlight += frame > wonFrame && frame < wonFrame + kGiftFrames ? 1 : 0;
+    whileSaving += moment == Moment::WhileSaving ? 1 : 0;
   }
   EXPECT_GE(kills, kKills / 4) << "too few kills in the time";
-  EXPECT_GT(duringGift, 0);
+  EXPECT_GT(inFlight, 0);
+  EXPECT_GT(whileSaving, 0);
   EXPECT_GT(reached.size(), states.size() / 3);
 }
 

@@ -155,6 +155,17 @@ TEST(GameDataManager, EveryNumberSavedOutsideItsRangeIsBroughtIntoItWithOneLine)
       {"BeatDragonTimes", std::int64_t{1} << 40, kMost},
       {"RozaRuvov_Level_Name", 5000, 270},
       {"DayIsLucky", -2, 0},
+      // A gift, offer or first time counts as done whenever it is not 0, and stays done.
+      {"pro_one", -3, 1},
+      {"pro_v", 2, 1},
+      {"RewardPet_Lv50", std::int64_t{1} << 32, 1},
+      {"first_buy_pet", -1, 1},
+      {"FreePet2", 7, 1},
+      {"IsFirstLoadGame", 9, 1},
+      {"FirstShowCross", -kWide, 1},
+      {"HasDailyRewardNotifi", 3, 1},
+      // Reminders are wanted only while this is 1.
+      {"notificationIsClicked", -3, 0},
   };
   SaveFile::Values stored{
       {"SnowRewardNomber", 99},

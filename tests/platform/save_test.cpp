@@ -10,6 +10,7 @@
 
 #include "platform/storage/save_file.h"
 #include "playtest/driver/temp_folder.h"
+#include "support/save_killer.h"
 
 namespace quillby {
 namespace {
@@ -220,6 +221,33 @@ TEST_F(Saves, AFullDiskIsLoggedOnceAndCaughtUpWith) {
   EXPECT_EQ(onDisk(), (SaveFile::Values{{"coins", 300}, {"level", 9}}));
 }
 
+TEST_F(Saves, NewTroubleIsLoggedOnceASaveHasGoneThroughAndAMinuteHasPassed) {
+  Engine engine(options());
+  int coins = 0;
+  // Steps for `seconds` with a change in the first frame, and gives how many lines that logged.
+  const auto play = [&](float seconds, bool diskFull) {
+    std::optional<FullDisk> full;
+    if (diskFull) {
+      full.emplace();
+    }
+    store::setInt("coins", ++coins);
+    for (int frame = 0; frame < static_cast<int>(seconds * Time::kFramesPerSecond); ++frame) {
+      engine.step();
+    }
+    return complaints().size();
+  };
+  EXPECT_EQ(play(1, true), 1);
+  // Freed, the next try saves. Then a quiet minute.
+  EXPECT_EQ(play(3, false), 0);
+  EXPECT_EQ(onDisk(), (SaveFile::Values{{"coins", 2}}));
+  EXPECT_EQ(play(61, false), 0);
+  EXPECT_EQ(play(1, true), 1) << "a new trouble";
+  // A save that goes through while the trouble comes and goes does not end it.
+  EXPECT_EQ(play(3, false), 0);
+  EXPECT_EQ(play(10, false), 0);
+  EXPECT_EQ(play(1, true), 0) << "the same trouble";
+}
+
 TEST_F(Saves, ASaveWithoutRoomForItsJournalIsStillRead) {
   const auto awkward = folder.path() / "a?b#c%20d";
   {
@@ -241,6 +269,8 @@ TEST_F(Saves, DamageFoundOnOpeningIsMovedAsideAndWhatCouldBeReadIsSavedOn) {
     std::function<void(std::string&)> apply;
     SaveFile::Values readable;
   };
+  // Where the first page keeps how many tables it lists.
+  constexpr std::size_t kCellCount = 103;
   SaveFile::Values renamed = saved;
   renamed.erase("global_item_coin_count");
   renamed["global_item_zoin_count"] = 112000;
@@ -249,7 +279,12 @@ TEST_F(Saves, DamageFoundOnOpeningIsMovedAsideAndWhatCouldBeReadIsSavedOn) {
       {"cut to 4,097 bytes", [](std::string& bytes) { bytes.resize(4097); }, {}},
       {"three bits flipped in the coins' key",
        [](std::string& bytes) { bytes[bytes.find("global_item_coin_count") + 12] ^= 0x19; },
-       renamed}};
+       renamed},
+      // The first page says that it lists no table, as a file of a game killed in its very first
+      // save would.
+      {"the list of tables emptied",
+       [](std::string& bytes) { bytes[kCellCount] = bytes[kCellCount + 1] = 0; },
+       {}}};
   for (const Case& damaged : cases) {
     SCOPED_TRACE(damaged.damage);
     const TempFolder place;
@@ -274,6 +309,49 @@ TEST_F(Saves, DamageFoundOnOpeningIsMovedAsideAndWhatCouldBeReadIsSavedOn) {
     wanted["global_item_coin_count"] = 7;
     EXPECT_EQ(foundIn(place.path()), wanted);
     EXPECT_THAT(complaints(), IsEmpty());
+  }
+}
+
+TEST_F(Saves, AKillDuringTheVeryFirstSaveLeavesASoundSave) {
+  const SaveFile::Values first{{"coins", 5}};
+  const auto saveOnce = [&](const std::filesystem::path& place) {
+    SaveFile save(place);
+    for (const auto& [key, value] : first) {
+      save.set(key, value);
+    }
+    save.commit();
+  };
+  int writes = 0;
+  {
+    const TempFolder place;
+    const SaveKiller counter;
+    saveOnce(place.path());
+    writes = counter.writesThisFrame();
+  }
+  ASSERT_GT(writes, 2);
+  // Before each of its writes, and after the last.
+  for (int write = 1; write <= writes + 1; ++write) {
+    SCOPED_TRACE(fmt::format("killed before write {} of {}", write, writes));
+    const TempFolder place;
+    const pid_t game = fork();
+    if (game == 0) {
+      SaveKiller killer;
+      killer.arm(1, write);
+      saveOnce(place.path());
+      killer.frameEnded();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const SaveFile::Values found = foundIn(place.path());
+    EXPECT_THAT(complaints(), IsEmpty());
+    if (write > writes) {
+      EXPECT_EQ(found, first);
+    } else {
+      EXPECT_TRUE(found.empty() || found == first);
+    }
+    EXPECT_FALSE(std::filesystem::exists(place.path() / "save-unreadable-1.sqlite"));
   }
 }
 

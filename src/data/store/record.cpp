@@ -46,8 +46,7 @@ void keepSavedInRange(const std::string& key, Range range) {
   if constexpr (std::is_same_v<T, int>) {
     keepInRange(key, range);
   } else if constexpr (std::is_same_v<T, bool>) {
-    // Only 1 reads as true, so anything else is kept as the false that it reads as.
-    keepInRange(key, {.lowest = 0, .highest = store::findNumber(key) == 1 ? 1 : 0});
+    keepSwitch(key, SwitchReading::OnlyOne);
   }
 }
 
@@ -81,6 +80,15 @@ void keepInRange(std::string_view key, Range range) {
     reportRepair(key, *number, kept);
     store::setInt(key, static_cast<int>(kept));
   }
+}
+
+void keepSwitch(std::string_view key, SwitchReading reading) {
+  const auto number = store::findNumber(key);
+  if (!number) {
+    return;
+  }
+  const bool on = reading == SwitchReading::OnlyOne ? *number == 1 : *number != 0;
+  keepInRange(key, {.lowest = on ? 1 : 0, .highest = on ? 1 : 0});
 }
 
 bool keepInRange(std::string_view key, std::vector<int>& list, Range range) {

@@ -20,8 +20,13 @@ struct Range {
 /// Counts and amounts: never below 0.
 inline constexpr Range kCount{.lowest = 0};
 
+/// How the game reads a saved switch: as on only when it is 1, or whenever it is not 0.
+enum class SwitchReading { OnlyOne, NotZero };
+
 /// Brings the number saved under `key` into `range`, and says so in the log.
 void keepInRange(std::string_view key, Range range);
+/// Brings a saved switch to 0 or 1 so that it reads as it did, and says so in the log.
+void keepSwitch(std::string_view key, SwitchReading reading);
 /// Brings every number of a list into `range`; says so in the log once, and gives true, when one
 /// was outside.
 bool keepInRange(std::string_view key, std::vector<int>& list, Range range);

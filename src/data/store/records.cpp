@@ -22,6 +22,16 @@ constexpr std::array<std::pair<const char*, Range>, 5> kPlainNumbers{{
     {"DayIsLucky", kCount},
 }};
 
+/// Switches that their screens keep beside the records: a gift, an offer or a first time is done
+/// once its switch is not 0, and a daily reminder is pending.
+constexpr std::array<const char*, 13> kDoneWhenNotZero{
+    {PropertyData::property_name_one, PropertyData::property_name_nine,
+     PropertyData::property_name_h, PropertyData::property_name_v, PetGameData::RewardPet_Lv10,
+     PetGameData::RewardPet_Lv50, "first_buy_pet", "FreePet1", "FreePet2", "playerFirstGame",
+     "IsFirstLoadGame", "FirstShowCross", "HasDailyRewardNotifi"}};
+/// The daily reminder is wanted only while this is 1.
+constexpr const char* kReminderWanted = "notificationIsClicked";
+
 Records& theRecords() {
   static Records records;
   return records;
@@ -116,6 +126,10 @@ bool Records::open() {
   for (const auto& [key, range] : kPlainNumbers) {
     keepInRange(key, range);
   }
+  for (const char* key : kDoneWhenNotZero) {
+    keepSwitch(key, SwitchReading::NotZero);
+  }
+  keepSwitch(kReminderWanted, SwitchReading::OnlyOne);
   return true;
 }
 

@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCommitsBetweenRetries = 2 * Time::kFramesPerSecond;
-/// How long saves must go well before new trouble is worth another line in the log.
+/// How long ago the last failure must be, with a save gone through since, for new trouble to be
+/// worth another line in the log.
 constexpr std::int64_t kQuietFrames = 60 * Time::kFramesPerSecond;
 constexpr const char* kSetUp =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
@@ -148,18 +149,19 @@ int SaveFile::readAll(const std::string& address, int flags) {
   // This keeps the journal's index in memory, so a killed game's journal is read on a full disk
   // too.
   execute(opened, "PRAGMA locking_mode=EXCLUSIVE");
-  // A game killed during its very first save leaves a sound file that has no table yet.
+  // A game killed during its very first save leaves a sound file that has no table yet. A damaged
+  // list of tables reads the same, so the check below runs either way.
   const Statement tables = prepare(opened, "SELECT name FROM sqlite_master");
-  if (!tables || sqlite3_step(tables.get()) != SQLITE_ROW) {
-    return sqlite3_extended_errcode(opened);
+  int read = tables ? sqlite3_step(tables.get()) : sqlite3_extended_errcode(opened);
+  if (read == SQLITE_ROW) {
+    const Statement rows = prepare(opened, "SELECT key, value FROM settings");
+    while (rows && sqlite3_step(rows.get()) == SQLITE_ROW) {
+      const bool isNumber = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
+      values_[columnText(rows.get(), 0)] =
+          isNumber ? Value(sqlite3_column_int64(rows.get(), 1)) : Value(columnText(rows.get(), 1));
+    }
+    read = sqlite3_extended_errcode(opened);
   }
-  const Statement rows = prepare(opened, "SELECT key, value FROM settings");
-  while (rows && sqlite3_step(rows.get()) == SQLITE_ROW) {
-    const bool isNumber = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
-    values_[columnText(rows.get(), 0)] =
-        isNumber ? Value(sqlite3_column_int64(rows.get(), 1)) : Value(columnText(rows.get(), 1));
-  }
-  const int read = sqlite3_extended_errcode(opened);
   if (read != SQLITE_DONE) {
     return read;
   }
@@ -251,15 +253,17 @@ void SaveFile::commit() {
   }
   changed_.clear();
   wholeStateDue_ = false;
-  // A full disk lets a small save through now and then; the trouble is over once none has failed
-  // for a while.
-  if (frames_ - lastTroubleFrame_ >= kQuietFrames) {
-    troubleLogged_ = false;
-  }
+  savedSinceTrouble_ = true;
 }
 
 void SaveFile::noteTrouble(int result) {
+  // A full disk lets a small save through now and then, so trouble is new only when a save has
+  // gone through since the last failure, and that failure lies a while back.
+  if (savedSinceTrouble_ && frames_ - lastTroubleFrame_ >= kQuietFrames) {
+    troubleLogged_ = false;
+  }
   lastTroubleFrame_ = frames_;
+  savedSinceTrouble_ = false;
   if (!std::exchange(troubleLogged_, true)) {
     logging::error("cannot save to {} ({}); the game goes on and saves when it can",
                    folder_.string(),

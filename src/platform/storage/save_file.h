@@ -74,6 +74,7 @@ class SaveFile {
   /// A damaged file is in the way that could not be moved.
   bool blocked_ = false;
   bool troubleLogged_ = false;
+  bool savedSinceTrouble_ = false;
   std::int64_t frames_ = 0;
   std::int64_t lastTroubleFrame_ = 0;
 };
