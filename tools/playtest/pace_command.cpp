@@ -103,8 +103,16 @@ struct Case {
 };
 
 /// A line of three in row `row`, made by moving a piece into its right-hand end.
-Case lineOfThree(std::string name, int row, std::string middle = {}) {
+/// An open 9 x 9 board with a move left at its left edge, so that no case ends in a reshuffle.
+Layout openBoard() {
   Layout layout(9);
+  const std::string spare(1, layout.letterAt({2, 9}));
+  layout.put({1, 7}, spare).put({1, 8}, spare);
+  return layout;
+}
+
+Case lineOfThree(std::string name, int row, std::string middle = {}) {
+  Layout layout = openBoard();
   const char colour = layout.letterAt({3, row});
   const int from = row == 9 ? row - 1 : row + 1;
   layout.put({4, row}, middle + colour).put({5, from}, std::string(1, colour));
@@ -113,7 +121,7 @@ Case lineOfThree(std::string name, int row, std::string middle = {}) {
 
 Case lineOfFour() {
   constexpr int kRow = 5;
-  Layout layout(9);
+  Layout layout = openBoard();
   const std::string colour(1, layout.letterAt({2, kRow}));
   layout.put({3, kRow}, colour).put({5, kRow}, colour).put({4, kRow + 1}, colour);
   return {"four", std::move(layout), {{4, kRow + 1}, {4, kRow}}};
@@ -121,13 +129,13 @@ Case lineOfFour() {
 
 /// A special swapped with the plain piece to its right.
 Case swappedSpecial(const std::string& piece) {
-  Layout layout(9);
+  Layout layout = openBoard();
   layout.put({5, 5}, piece);
   return {piece, std::move(layout), {{5, 5}, {6, 5}}};
 }
 
 Case pairOf(const std::string& first, const std::string& second) {
-  Layout layout(9);
+  Layout layout = openBoard();
   layout.put({4, 5}, first).put({5, 5}, second);
   return {first + "+" + second, std::move(layout), {{4, 5}, {5, 5}}};
 }
