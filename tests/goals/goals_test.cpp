@@ -155,6 +155,15 @@ TEST(Ending, LeftoverMovesBecomeLinePiecesThatAllGoOff) {
   EXPECT_THAT(level.picture(), testing::HasSubstr("t"));
 }
 
+TEST(Ending, ABoardOfThreeColoursEndsWithEverySpecialGoneOff) {
+  Level level("y r b y r b / r b y r b y / b y r r y r / y r r y r b / r b y r b y / b y r b y r",
+              "moves 40\ncolours b y r\ngoals r:3");
+  level.gm().draggedFromHere({4, 4}, {4, 3});
+  EXPECT_EQ(level.playOut(), Outcome::Won);
+  EXPECT_THAT(level.picture(), testing::Not(testing::ContainsRegex("[hvxwz]")));
+  EXPECT_TRUE(level.gm().matchesMakeSpecials);
+}
+
 TEST(Ending, LeftoverTimeIsSpentToo) {
   Level level(kApples, "time 30\ngoals r:3");
   level.wc().isMaxMovesGame = false;

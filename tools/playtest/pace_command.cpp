@@ -11,7 +11,7 @@ namespace quillby {
 namespace {
 
 constexpr int kLevel = 100;
-constexpr int kSeeds = 7;
+constexpr int kSeeds = 15;
 constexpr std::string_view kColourLetters = "bygrn";
 
 double seconds(std::int64_t frames) {

@@ -67,7 +67,7 @@ void setPace(GameManager& gm) {
   gm.gameUpdateSpeed = 0.05f;
   gm.matchCheckSpeed = 0.05f;
   gm.gemSwitchSpeed = 0.15f;
-  gm.gravityDropSpeed = 0.2f;
+  gm.gravityDropSpeed = 0.15f;
 }
 
 void setSceneValues(GameManager& gm) {
