@@ -193,7 +193,8 @@ struct Closing {
   int specialsLeft = 0;
 };
 
-/// An open 7 x 7 board won by its first move with 29 moves left: the end until the win panel.
+/// An open 7 x 7 board won by its first move with 29 moves left: the goal banner until the win
+/// panel.
 Closing closing(int colours, std::uint64_t seed) {
   Layout layout(7, colours);
   const char colour = layout.letterAt({3, 4});
@@ -202,9 +203,9 @@ Closing closing(int colours, std::uint64_t seed) {
   Driver game(optionsFor(layout.sketch(fmt::format("moves 30\ngoals {}:3", colour)), seed));
   game.waitUntil(Driver::isPlayersTurn, "the first turn");
   dragSwap(game, {{5, 5}, {5, 4}});
-  game.waitUntil([] { return QVXUtils::gm->gameState != GameState::GameActive; }, "the end");
-  const std::int64_t ended = Time::frameCount();
   const auto& gum = *QVXUtils::gm->gum;
+  game.waitUntil([&gum] { return gum.targetCompleted->isActive(); }, "the goal banner");
+  const std::int64_t ended = Time::frameCount();
   game.waitUntil([&gum] { return gum.GameWinPanel && gum.GameWinPanel->isActive(); },
                  "the win panel", 600);
   return {seconds(Time::frameCount() - ended), specialsOnBoard()};
@@ -219,7 +220,8 @@ void printBoard() {
     }
     fmt::print("  {:<14} {:5.2f} {:5.2f}\n", each.name, share(samples, 50), share(samples, 100));
   }
-  fmt::print("7x7 won on the first move, 29 moves left: seconds from the end to the win panel\n");
+  fmt::print(
+      "7x7 won on the first move, 29 moves left: seconds from the goal banner to the win panel\n");
   for (const int colours : {3, 4, 5}) {
     std::vector<double> samples;
     int mostLeft = 0;
