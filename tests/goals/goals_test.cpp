@@ -155,11 +155,12 @@ TEST(Ending, LeftoverMovesBecomeLinePiecesThatAllGoOff) {
   EXPECT_THAT(level.picture(), testing::HasSubstr("t"));
 }
 
-TEST(Ending, ABoardOfThreeColoursEndsWithEverySpecialGoneOff) {
-  Level level("y r b y r b / r b y r b y / b y r r y r / y r r y r b / r b y r b y / b y r b y r",
-              "moves 40\ncolours b y r\ngoals r:3");
-  level.gm().draggedFromHere({4, 4}, {4, 3});
+TEST(Ending, ManyLeftoverMovesAllGoOffAndLinesMakeSpecialsAgain) {
+  Level level("g b y r g b / b y r g b y / y r r b y r / r r b y r g / g b y r g b / b y r g b y",
+              "moves 40\ncolours b y r g\ngoals r:3");
+  level.gm().draggedFromHere({3, 4}, {3, 3});
   EXPECT_EQ(level.playOut(), Outcome::Won);
+  EXPECT_LE(level.wc().SpecialHVNeed, -7);
   EXPECT_THAT(level.picture(), testing::Not(testing::ContainsRegex("[hvxwz]")));
   EXPECT_TRUE(level.gm().matchesMakeSpecials);
 }

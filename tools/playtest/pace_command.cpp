@@ -222,7 +222,7 @@ void printBoard() {
   }
   fmt::print(
       "7x7 won on the first move, 29 moves left: seconds from the goal banner to the win panel\n");
-  for (const int colours : {3, 4, 5}) {
+  for (const int colours : {4, 5}) {
     std::vector<double> samples;
     int mostLeft = 0;
     for (int seed = 1; seed <= kSeeds; ++seed) {
