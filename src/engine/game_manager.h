@@ -103,8 +103,8 @@ class GameManager : public Component, public LevelInfo {
   bool isCheckingPossibleMoves = false;
   bool canMove = true;
   bool canSwap = true;
-  /// Lines of four and more make special pieces. The end of a level turns this off for its last
-  /// volley, whose cascades would otherwise go on making specials on a board of few colours.
+  /// Lines of four and more make special pieces. The end of a won level turns this off while it
+  /// sets off the leftovers, whose cascades could otherwise go on making specials for ever.
   bool matchesMakeSpecials = true;
   /// 0: no move; 1: a move is being resolved; 2: its mechanics have acted, and the board settles.
   int isMoving = 0;
