@@ -338,6 +338,8 @@ class WinningConditions : public Component, public LevelGoals {
   Routine finishPlay();
   Routine spendLeftovers();
   Routine popRemainingSpecials();
+  /// Sets off every leftover that is at rest, in the same frame.
+  void popAllSpecials();
   Routine settleLoss();
   /// Turns the piece of a random cell into one of this type, and returns the cell, if any.
   Board* placeSpecial(int typeNumber);

@@ -13,8 +13,6 @@ constexpr float kMoveBonusSeconds = 0.2f;
 constexpr float kVolleySeconds = 0.15f;
 constexpr float kBreathSeconds = 0.2f;
 constexpr float kResultSeconds = 0.1f;
-/// With few colours, each volley's cascades leave new specials, and the bonus would never end.
-constexpr int kMostVolleys = 3;
 
 constexpr float kSparkScale = 0.8f;
 /// In the interface's world units a second.
@@ -28,6 +26,12 @@ int randomLinePiece() {
 bool isInPlay(const Board& cell) {
   return cell.isFilled() && !cell.isMarked() && !cell.isFaceDown() &&
          !cell.panel.is(panel_type::kEmpty);
+}
+
+/// Whether the end of a won level sets off the cell's piece.
+bool isLeftOver(const Board& cell) {
+  return isInPlay(cell) && !cell.holds(piece_type::kNormal) && cell.pd()->isDestructible &&
+         !cell.pd()->ignorePopSpecial;
 }
 
 }  // namespace
@@ -81,14 +85,31 @@ Routine WinningConditions::spendLeftovers() {
 }
 
 Routine WinningConditions::popRemainingSpecials() {
-  for (int volley = 0; volley < kMostVolleys && hasRemainingSpecials(); ++volley) {
+  // The cascades of the bonus make no specials and drop no coins, or on a board of few colours
+  // they would feed it for ever. What is on the board goes off one by one, and what was falling
+  // meanwhile all together once it has landed.
+  gm->matchesMakeSpecials = false;
+  while (hasRemainingSpecials()) {
     for (auto shots = specialLeftOvers.size(); shots > 0 && hasRemainingSpecials();) {
       shots -= popASpecialPiece() ? 1 : 0;
       co_await seconds(kVolleySeconds);
     }
     co_await finishPlay();
+    CanDropCoin = false;
+    popAllSpecials();
   }
+  gm->matchesMakeSpecials = true;
   co_await seconds(kBreathSeconds);
+}
+
+void WinningConditions::popAllSpecials() {
+  for (Board* cell : specialLeftOvers) {
+    // One that is falling goes off in the next volley, once it has landed.
+    if (!cell->isFalling && isLeftOver(*cell)) {
+      cell->forceDestroyBox();
+    }
+  }
+  gm->unsettle();
 }
 
 Routine WinningConditions::settleLoss() {
@@ -192,10 +213,7 @@ void WinningConditions::destroySprite(Ref<Object> sprite) {
 
 bool WinningConditions::hasRemainingSpecials() {
   specialLeftOvers = gm->cells();
-  std::erase_if(specialLeftOvers, [](const Board* cell) {
-    return !isInPlay(*cell) || cell->holds(piece_type::kNormal) || !cell->pd()->isDestructible ||
-           cell->pd()->ignorePopSpecial;
-  });
+  std::erase_if(specialLeftOvers, [](const Board* cell) { return !isLeftOver(*cell); });
   return !specialLeftOvers.empty();
 }
 

@@ -57,6 +57,10 @@ Routine WinningConditions::changePopStatus() {
 }
 
 Routine WinningConditions::FlipSlateStatus() {
+  // The move waits for this step, so with nothing to turn it does not cost a frame.
+  if (FlipSlatePanelList.empty()) {
+    co_return;
+  }
   co_await nextFrame();
   std::vector<Running> flips;
   for (std::size_t slate = 0; slate < FlipSlatePanelList.size(); ++slate) {
@@ -117,6 +121,10 @@ void WinningConditions::playSlateState(std::size_t slate, std::string_view state
 }
 
 Routine WinningConditions::ChangeCrystalBall() {
+  // The move waits for this step too.
+  if (inPlay(CrystalBallList).empty()) {
+    co_return;
+  }
   co_await nextFrame();
   const Pieces balls = inPlay(CrystalBallList);
   if (balls.empty()) {

@@ -155,6 +155,16 @@ TEST(Ending, LeftoverMovesBecomeLinePiecesThatAllGoOff) {
   EXPECT_THAT(level.picture(), testing::HasSubstr("t"));
 }
 
+TEST(Ending, ManyLeftoverMovesAllGoOffAndLinesMakeSpecialsAgain) {
+  Level level("g b y r g b / b y r g b y / y r r b y r / r r b y r g / g b y r g b / b y r g b y",
+              "moves 40\ncolours b y r g\ngoals r:3");
+  level.gm().draggedFromHere({3, 4}, {3, 3});
+  EXPECT_EQ(level.playOut(), Outcome::Won);
+  EXPECT_LE(level.wc().SpecialHVNeed, -7);
+  EXPECT_THAT(level.picture(), testing::Not(testing::ContainsRegex("[hvxwz]")));
+  EXPECT_TRUE(level.gm().matchesMakeSpecials);
+}
+
 TEST(Ending, LeftoverTimeIsSpentToo) {
   Level level(kApples, "time 30\ngoals r:3");
   level.wc().isMaxMovesGame = false;

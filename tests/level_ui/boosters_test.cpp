@@ -131,6 +131,20 @@ TEST_F(Boosters, CollectAGoalPieceOnce) {
   }
 }
 
+TEST_F(Boosters, HandTheTurnBackOnceAndForAll) {
+  for (int tag = Booster::kCell; tag <= Booster::kColumn; ++tag) {
+    SCOPED_TRACE(fmt::format("booster {}", tag));
+    open(5, "moves 20\ngoals r:500");
+    dropBooster(*game, Booster::of(tag).button, {2, 3});
+    game->waitUntil(Driver::isPlayersTurn);
+    // A drag that begins as the turn comes back must not be refused half-way.
+    for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
+      game->step();
+      ASSERT_TRUE(gm().acceptsInput()) << "frame " << frame;
+    }
+  }
+}
+
 TEST_F(Boosters, CostNothingWhereTheyDoNothing) {
   open(5, "moves 20\ngoals r:500", "# . . -\n. . . .\n. . . .\n. . . .\nS S S S");
   for (const Cell cell : {Cell{1, 5}, Cell{4, 5}, Cell{2, 1}}) {

@@ -13,7 +13,6 @@ namespace {
 
 /// One that has no tutorial.
 constexpr int kLevel = 29;
-constexpr float kUsualRefillDelay = 0.3f;
 /// Three stumps beyond a hole: room for a line of three, which a level needs, out of the way.
 constexpr std::string_view kRoomForALine = "- # # #";
 /// The columns of `kRoomForALine` on the board in play, which `picture` leaves out.
@@ -106,16 +105,18 @@ SmallBoard::SmallBoard(std::string_view grid, std::string_view header, std::stri
                               settings.empty() ? "" : ",", settings),
       .inMemory = true});
   gm().isCheckingPossibleMoves = true;
+  sceneDelaysRefills_ = gm().delayedGravity;
   driver_->waitUntil([] { return gm().acceptsInput(); }, "the first turn");
   EXPECT_THAT(logging::take(logging::Level::Error), testing::IsEmpty());
 }
 
 void SmallBoard::delayRefills(float duration) {
+  gm().delayedGravity = true;
   gm().gravityDelayTime = duration;
 }
 
 void SmallBoard::settle() {
-  delayRefills(kUsualRefillDelay);
+  gm().delayedGravity = sceneDelaysRefills_;
   int calmFrames = 0;
   driver_->waitUntil(
       [&] {

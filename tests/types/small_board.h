@@ -34,6 +34,7 @@ class SmallBoard {
  private:
   TempFolder levels_;
   std::optional<Driver> driver_;
+  bool sceneDelaysRefills_ = false;
 };
 
 /// A move on a small board, and how the board looks a moment later, before anything falls.

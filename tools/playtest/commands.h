@@ -12,6 +12,7 @@ void addMonkeyCommand(CLI::App& app);
 void addScriptCommand(CLI::App& app);
 void addLevelsCommand(CLI::App& app);
 void addBenchCommand(CLI::App& app);
+void addPaceCommand(CLI::App& app);
 void addGalleryCommand(CLI::App& app);
 
 /// The text of a file that an option names.

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     addScriptCommand(app);
     addLevelsCommand(app);
     addBenchCommand(app);
+    addPaceCommand(app);
     addGalleryCommand(app);
     try {
       app.parse(argc, argv);

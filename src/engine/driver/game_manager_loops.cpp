@@ -34,6 +34,7 @@ void GameManager::onCreate() {
   QVXRelay::onPreGameStart();
   // What a level that was left in mid-move had going must not carry over.
   resetPowerCounters();
+  PieceDefinition::leavingPieces = 0;
   PropertyBoom::PropertyUse = false;
   Commondata::PieceX = Commondata::PieceY = -1;
   initializeGame();
@@ -113,7 +114,8 @@ bool GameManager::acceptsInput() const {
   // The goals look at the limit only once a second, which would leave time for one move too many.
   const bool outOfMoves = QVXUtils::wc->isMaxMovesGame && moves >= QVXUtils::wc->allowedMoves;
   return !Commondata::pause && gameState == GameState::GameActive && canSwap && isMoving == 0 &&
-         !isReshuffling() && !isSwapping() && !outOfMoves && isSettled();
+         !isReshuffling() && !isSwapping() && !outOfMoves && PieceDefinition::leavingPieces == 0 &&
+         isSettled();
 }
 
 Routine GameManager::updater() {

@@ -73,7 +73,8 @@ bool GameManager::makesLine(Board& at, int slot) const {
 
 bool GameManager::validateMatch(int checkNum, int xPos, int yPos, const MatchLines& lines) {
   PieceDefinition& kind = *pieceTypes.at(checkNum);
-  if (!kind.matchConditions(xPos, yPos, lines)) {
+  const bool makesSpecial = checkNum != piece_type::kNormal;
+  if ((makesSpecial && !matchesMakeSpecials) || !kind.matchConditions(xPos, yPos, lines)) {
     return true;
   }
   increaseCombo();

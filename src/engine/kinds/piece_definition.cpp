@@ -3,6 +3,7 @@
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
 #include "level_ui/game_ui_manager.h"
+#include "types/pieces/power_counters.h"
 
 namespace quillby {
 namespace {
@@ -61,7 +62,10 @@ void PieceDefinition::DelayDestory(GamePiece& gp) {
   start(DestoryPiece(gp.shared_from_this()));
 }
 
+int PieceDefinition::leavingPieces = 0;
+
 Routine PieceDefinition::DestoryPiece(std::shared_ptr<GamePiece> gp) {
+  const InFlight leaving(leavingPieces);
   const Board* held = gp->master;
   co_await seconds(kReleaseSeconds);
   // Once another piece is on its way through the cell, the flag is that piece's.

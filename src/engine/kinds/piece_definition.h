@@ -82,6 +82,9 @@ class PieceDefinition : public Component {
   virtual bool checkPattern(int xPos, int yPos, int checkNum);
   /// Holds the cell of a destroyed piece, and releases the view half a second later.
   virtual void DelayDestory(GamePiece& gp);
+  /// Destroyed pieces whose release is still to come. Each release has the board looked at again,
+  /// so the turn waits for the last of them rather than open and close again at once.
+  static int leavingPieces;
 
  protected:
   /// Counts the piece for each colour goal that wants it, and flies its picture to the goal after

@@ -115,7 +115,8 @@ Routine PropertyControl::oneAnimation(Board* cell) {
   co_await seconds(kHammerFallSeconds);
   createEffect(effect_tag_moban, cell->position());
   strike(*cell);
-  PropertyBoom::PropertyUse = true;
+  // The blow lands in the next frame; until then the board would look at rest.
+  invoke(0, [] { PropertyBoom::PropertyUse = true; });
   co_await seconds(one_moban->length("strike") - kHammerFallSeconds);
   one_moban->object().hide();
 }

@@ -61,6 +61,15 @@ Object& buildJar(Object& board) {
   return stage;
 }
 
+/// A column falls as one, and the loops look at the board every other frame or so.
+void setPace(GameManager& gm) {
+  gm.delayedGravity = false;
+  gm.gameUpdateSpeed = 0.05f;
+  gm.matchCheckSpeed = 0.05f;
+  gm.gemSwitchSpeed = 0.15f;
+  gm.gravityDropSpeed = 0.15f;
+}
+
 void setSceneValues(GameManager& gm) {
   const Settings& settings = Settings::current();
   gm.boardType = settings.boardType;
@@ -74,6 +83,7 @@ void setSceneValues(GameManager& gm) {
   gm.showCorners = gm.showGrid = true;
   gm.showPaddedTile = gm.paddingPercentage > 0;
   gm.eliminatePreStartMatch = true;
+  setPace(gm);
   gm.flyupSprite =
       Template("FlyingGoal", [](Object& copy) { copy.add<Sprite>().size = kFlyingGoalSize; });
 }

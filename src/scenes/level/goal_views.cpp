@@ -51,7 +51,6 @@ void buildSpark(Object& spark) {
 void wireGoals(Object& gameManagerObject) {
   auto& goals = gameManagerObject.require<WinningConditions>();
   goals.checkSpeed = kCheckSeconds;
-  goals.movesPerSpecial = 1;
   goals.BossSprite = Template("Boss", buildBoss);
   goals.bloodbar = Template("BloodBar", buildBloodBar);
   goals.SnowMonsterSprite = Template("SnowMonster", buildSnowMonster);

@@ -45,7 +45,15 @@ class Bot {
   LevelRun::Result playToResult() {
     const GameUIManager& gum = *gm_.gum;
     std::int64_t lastMoveFrame = Time::frameCount();
+    std::int64_t endFrame = -1;
     while (!isShown(gum.GameWinPanel) && !isShown(gum.GameLosePanel)) {
+      noteTurnBack();
+      if (gm_.gameState != GameState::GameActive) {
+        endFrame = endFrame < 0 ? Time::frameCount() : endFrame;
+        releasedAt_.reset();
+      } else if (!isShown(gum.buyMorePanel)) {
+        endFrame = -1;
+      }
       const int movesBefore = gm_.moves;
       const bool active = gm_.gameState == GameState::GameActive;
       if (isShown(gum.buyMorePanel) && gm_.gameState != GameState::GameOver) {
@@ -64,7 +72,21 @@ class Bot {
         return LevelRun::Result::Stuck;
       }
     }
-    return isShown(gum.GameWinPanel) ? LevelRun::Result::Won : LevelRun::Result::Lost;
+    if (!isShown(gum.GameWinPanel)) {
+      return LevelRun::Result::Lost;
+    }
+    run_.closingFrames = Time::frameCount() - endFrame;
+    return LevelRun::Result::Won;
+  }
+
+  void noteTurnBack() {
+    if (releasedAt_ && gm_.acceptsInput()) {
+      // A swap that was turned back is no move.
+      if (gm_.moves > movesAtRelease_) {
+        run_.turnFrames.push_back(Time::frameCount() - *releasedAt_);
+      }
+      releasedAt_.reset();
+    }
   }
 
   void takeTurn() {
@@ -74,7 +96,9 @@ class Bot {
     }
     checkBoard(gm_);
     if (const auto swap = chooseSwap(gm_, whim_)) {
+      movesAtRelease_ = gm_.moves;
       dragSwap(game_, *swap);
+      releasedAt_ = Time::frameCount();
     }
   }
 
@@ -92,6 +116,9 @@ class Bot {
   Random whim_;
   GameManager& gm_;
   LevelRun run_;
+  /// The frame after the release of a move whose turn has not yet come back.
+  std::optional<std::int64_t> releasedAt_;
+  int movesAtRelease_ = 0;
   /// Shared with the relay's listener, which lasts until the next level.
   std::shared_ptr<int> reshuffles_ = std::make_shared<int>(0);
 };

@@ -17,6 +17,10 @@ struct LevelRun {
   int reshuffles = 0;
   std::int64_t frames = 0;
   std::uint64_t hash = 0;
+  /// For each move of the bot's own, the frames from its release until the turn came back.
+  std::vector<std::int64_t> turnFrames;
+  /// The frames from the start of the end to the win panel; -1 unless the level was won.
+  std::int64_t closingFrames = -1;
   /// What went wrong, for a run that is stuck or in error.
   std::string trouble;
 
