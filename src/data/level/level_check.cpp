@@ -275,9 +275,26 @@ class LevelCheck {
            layout_.hasPanel(index, panel_type::kEmptyNoFalling);
   }
 
+  /// Whether a piece that can be swapped may ever stand in the cell: the top layer that either
+  /// holds one or keeps pieces out for good decides, and the plain layer under every stack holds
+  /// one.
+  [[nodiscard]] bool canHoldAPiece(Cell cell) const {
+    const auto layers = layout_.layersAt(info_.cellIndex(cell)).panelArray;
+    for (const int type : layers | std::views::reverse) {
+      if (panel_type::holds(type) != panel_type::Hold::Covers) {
+        return panel_type::holds(type) == panel_type::Hold::Piece;
+      }
+    }
+    return true;
+  }
+
+  [[nodiscard]] static bool isSquare() {
+    return Settings::current().boardType == BoardType::Square;
+  }
+
   /// The lines along which pieces match: columns, and rows or the two slants of a hexagon.
   [[nodiscard]] static std::vector<Cell (*)(Cell)> lineSteps() {
-    if (Settings::current().boardType == BoardType::Square) {
+    if (isSquare()) {
       return {[](Cell c) { return Cell{c.x, c.y + 1}; }, [](Cell c) { return Cell{c.x + 1, c.y}; }};
     }
     // Even columns stand half a cell higher than odd ones.
@@ -286,18 +303,37 @@ class LevelCheck {
             [](Cell c) { return Cell{c.x + 1, c.y - (c.x % 2 == 0 ? 0 : 1)}; }};
   }
 
+  /// The cells with which a piece can be swapped.
+  [[nodiscard]] static std::vector<Cell> neighbours(Cell c) {
+    if (isSquare()) {
+      return {{c.x, c.y + 1}, {c.x, c.y - 1}, {c.x + 1, c.y}, {c.x - 1, c.y}};
+    }
+    const int low = c.y - (c.x % 2 == 0 ? 0 : 1);
+    return {{c.x, c.y + 1}, {c.x, c.y - 1},     {c.x + 1, low},
+            {c.x - 1, low}, {c.x + 1, low + 1}, {c.x - 1, low + 1}};
+  }
+
+  [[nodiscard]] bool isOpen(Cell cell) const { return info_.contains(cell) && canHoldAPiece(cell); }
+
+  /// Three cells in a line that can hold pieces, and a fourth beside them, whose piece a swap
+  /// brings into the line.
   [[nodiscard]] bool hasRoomForALine() const {
     const auto steps = lineSteps();
     for (int i = 0; i < info_.cellCount(); ++i) {
       for (const auto step : steps) {
-        Cell cell = info_.cellAt(i);
-        int length = 0;
-        while (length < kLine && info_.contains(cell) && !isHole(info_.cellIndex(cell))) {
-          ++length;
-          cell = step(cell);
+        std::vector<Cell> line{info_.cellAt(i)};
+        while (std::ssize(line) < kLine && isOpen(line.back())) {
+          line.push_back(step(line.back()));
         }
-        if (length == kLine) {
-          return true;
+        if (std::ssize(line) < kLine || !isOpen(line.back())) {
+          continue;
+        }
+        for (const Cell cell : line) {
+          for (const Cell next : neighbours(cell)) {
+            if (isOpen(next) && std::ranges::find(line, next) == line.end()) {
+              return true;
+            }
+          }
         }
       }
     }
@@ -305,9 +341,13 @@ class LevelCheck {
   }
 
   void lines() const {
-    const bool small = info_.boardWidth < kLine && info_.boardHeight < kLine;
-    require(hasRoomForALine(), small ? "Width" : "panelArray",
-            "no line of {} can ever form on this board, so no move can be made", kLine);
+    const bool small =
+        info_.cellCount() <= kLine || (info_.boardWidth < kLine && info_.boardHeight < kLine);
+    const std::string_view shortSide = info_.boardWidth <= info_.boardHeight ? "Width" : "Height";
+    require(hasRoomForALine(), small ? shortSide : "panelArray",
+            "no line of {} can ever form by a swap on this board: it needs {} cells in a line that "
+            "can hold pieces, and one more beside them",
+            kLine, kLine);
   }
 
   void fitsTheScreen() const {
