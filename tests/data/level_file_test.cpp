@@ -144,8 +144,27 @@ TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
        "NumOfActiveType: the colours that drop in are 3, and the board needs 4 or more"},
       {"colours b y g r\n. . . .\nset normalPiece[1] 0",
        "normalPiece: the colours that drop in are 3"},
+      // Goals that are met before the first move, while the level ends once they are.
       {"goals r:4\n. . . .\nset numToGet[3] 0", "isMultiCollectGame: "},
       {"goals line:2\n. . . .\nset SpecialHVNeed 0", "it ends before the first move"},
+      {"goals r:4\n. . . .\nset isMultiCollectGame False\nset typeEndsGame True\n"
+       "set numToGet[3] 0",
+       "numToGet: asks for nothing"},
+      {"goals butter:2\nB . . .\nset isMultiCollectGame False\nset shadesEndsGame True\n"
+       "set shadesRequiredNeed 0",
+       "shadesRequiredNeed: asks for nothing"},
+      {"goals shell:2\n. . . .\nset isMultiCollectGame False\nset treasureEndsGame True\n"
+       "set spawnTreasuerType 0 0 0",
+       "spawnTreasuerType: asks for nothing"},
+      {"goals mushroom:2\nM . . .\nset isMultiCollectGame False\n"
+       "set christmasTreeEndsGame True\nset christmasTreeRequiredNeed 0",
+       "christmasTreeRequiredNeed: asks for nothing"},
+      {"goals climber-r:2\n. . . .\nset isMultiCollectGame False\nset upMonsterEndsGame True\n"
+       "set upMonsterCollected[3] 0",
+       "upMonsterCollected: asks for nothing"},
+      {"goals jelly:2\nJr . . .\nset isMultiCollectGame False\nset isColorJellyEnd True\n"
+       "set needColorJelly 0",
+       "needColorJelly: asks for nothing"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { sketch::read(text); }, ThrowsMessage<LevelFileError>(HasSubstr(message)))
@@ -158,7 +177,10 @@ TEST(LevelFile, TheBoardsThatCanBePlayedPass) {
                            "frameless\n- - - - - - - - - - -\n- . . . . . . . . . -",
                            "colours b y g r\n. . . .", "frameless\nC S I F", ". . .\n- . -",
                            "goals r:4\n. . . .\nset numToGet[3] 0\n"
-                           "set isMultiCollectGame False"}) {
+                           "set isMultiCollectGame False",
+                           // Roaming monsters are still to be beaten.
+                           "goals r:4 monster:1\nR . . .\nset isMultiCollectGame False\n"
+                           "set typeEndsGame True\nset numToGet[3] 0"}) {
     EXPECT_NO_THROW(sketch::read(text)) << text;
   }
   // A row lines up on squares only; a slant is a line on hexagons.

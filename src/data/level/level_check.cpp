@@ -376,36 +376,59 @@ class LevelCheck {
             dropping, kLeastDroppingColours);
   }
 
-  /// Whether any goal kind is on and still asks for something when the level starts.
-  [[nodiscard]] bool asksForSomething() const {
-    const auto anyAbove0 = [](const std::vector<int>& counts, int kinds) {
-      return std::ranges::any_of(counts | std::views::take(kinds),
-                                 [](int count) { return count > 0; });
+  struct Goal {
+    bool enabled;
+    /// The level ends as soon as this goal is met.
+    bool endsTheLevel;
+    bool metAtTheStart;
+    /// The element that says how much is asked.
+    std::string_view asked;
+  };
+
+  [[nodiscard]] std::array<Goal, 14> goalsAtTheStart() const {
+    const auto noneAbove0 = [](const std::vector<int>& counts, int kinds) {
+      return std::ranges::none_of(counts | std::views::take(kinds),
+                                  [](int count) { return count > 0; });
     };
     const LevelGoals& g = goals_;
-    const std::array<std::pair<bool, bool>, 14> kinds{{
-        {g.isGetTypesGame, anyAbove0(g.numToGet, info_.NumOfActiveType)},
-        {g.isRandomMonsterGame, g.randomMonsterNeed > 0},
-        {g.isTreasureGame, anyAbove0(g.spawnTreasuerType, kTreasureKinds)},
-        {g.isClearShadedGame, g.shadesRequiredNeed > 0},
-        // The boss has cells, as seen to above.
-        {g.isBossGame, true},
-        {g.isUpMonsterGame, anyAbove0(g.upMonsterCollected, colour_slot::kOrdinaryCount)},
-        {g.isLollipopGame, g.lollipopNeed > 0},
-        {g.isChristmasTreeGame, g.christmasTreeRequiredNeed > 0},
-        {g.isColorJellyGame, g.needColorJelly > 0},
-        {g.isCollectSpecialHV, g.SpecialHVNeed > 0},
-        {g.isCollectSpecialBoom, g.SpecialBoomNeed > 0},
-        {g.isCollectSpecialRainbow, g.SpecialRainbowNeed > 0},
-        {g.isCollectSilverCoin, g.silverCoinNeed > 0},
-        {g.isCollectChocolate, g.chocolateNeed > 0},
+    // Roaming monsters hold the colour goal back, unless a bear without life stands for it.
+    const bool coloursMet =
+        noneAbove0(g.numToGet, info_.NumOfActiveType) &&
+        (g.isAttackBearGame || !g.isRandomMonsterGame || g.randomMonsterNeed <= 0);
+    return {{
+        {g.isGetTypesGame, g.typeEndsGame, coloursMet, "numToGet"},
+        {g.isRandomMonsterGame, false, g.randomMonsterNeed <= 0, "randomMonsterNeed"},
+        {g.isTreasureGame, g.treasureEndsGame, noneAbove0(g.spawnTreasuerType, kTreasureKinds),
+         "spawnTreasuerType"},
+        {g.isClearShadedGame, g.shadesEndsGame, g.shadesRequiredNeed <= 0, "shadesRequiredNeed"},
+        // The boss has cells and blood, as seen to above.
+        {g.isBossGame, g.bossEndGame, false, "totalbloodcount"},
+        {g.isUpMonsterGame, g.upMonsterEndsGame,
+         noneAbove0(g.upMonsterCollected, colour_slot::kOrdinaryCount), "upMonsterCollected"},
+        {g.isLollipopGame, false, g.lollipopNeed <= 0, "lollipopNeed"},
+        {g.isChristmasTreeGame, g.christmasTreeEndsGame, g.christmasTreeRequiredNeed <= 0,
+         "christmasTreeRequiredNeed"},
+        {g.isColorJellyGame, g.isColorJellyEnd, g.needColorJelly <= 0, "needColorJelly"},
+        {g.isCollectSpecialHV, false, g.SpecialHVNeed <= 0, "SpecialHVNeed"},
+        {g.isCollectSpecialBoom, false, g.SpecialBoomNeed <= 0, "SpecialBoomNeed"},
+        {g.isCollectSpecialRainbow, false, g.SpecialRainbowNeed <= 0, "SpecialRainbowNeed"},
+        {g.isCollectSilverCoin, false, g.silverCoinNeed <= 0, "silverCoinNeed"},
+        {g.isCollectChocolate, false, g.chocolateNeed <= 0, "chocolateNeed"},
     }};
-    return std::ranges::any_of(kinds, [](const auto& kind) { return kind.first && kind.second; });
   }
 
-  /// A level that ends once its goals are met must have one that is not met at the start.
+  /// A goal that ends the level once it is met must not be met at the start.
   void goals() const {
-    require(!goals_.isMultiCollectGame || asksForSomething(), "isMultiCollectGame",
+    const auto goals = goalsAtTheStart();
+    for (const Goal& goal : goals) {
+      require(!goal.enabled || !goal.endsTheLevel || !goal.metAtTheStart, goal.asked,
+              "asks for nothing, and the level ends once this goal is met, so it ends before the "
+              "first move");
+    }
+    require(!goals_.isMultiCollectGame ||
+                std::ranges::any_of(
+                    goals, [](const Goal& goal) { return goal.enabled && !goal.metAtTheStart; }),
+            "isMultiCollectGame",
             "the level ends once every goal is met, and no goal asks for anything, so it ends "
             "before the first move");
   }
