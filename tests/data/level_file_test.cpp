@@ -140,10 +140,15 @@ TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
       {"frameless\nS . . P1\nU = - Q1", "panelArray: no line of 3"},
       {". . . . . . . . . .", "Width: the screen shows the middle 9 columns and rows"},
       {"frameless\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.", "Height: the screen shows the middle 9"},
-      {"colours 3\n. . . .\nset normalPiece[0] 0\nset normalPiece[1] 0\nset normalPiece[2] 0",
-       "NumOfActiveType: the colours that drop in are 3, and the board needs 4 or more"},
-      {"colours b y g r\n. . . .\nset normalPiece[1] 0",
-       "normalPiece: the colours that drop in are 3"},
+      {"colours 2\n. . . .\nset normalPiece[0] 0\nset normalPiece[1] 0",
+       "NumOfActiveType: the colours that drop in are 2, and the board needs 3 or more"},
+      {"colours b y g\n. . . .\nset normalPiece[1] 0",
+       "normalPiece: the colours that drop in are 2"},
+      // The pieces that appear in place, and the first ones, are drawn by another list.
+      {"colours b y g r\n. . . .\nset IsRandomtype True\nset typeWeight 10",
+       "typeWeight: the colours that drop in are 1"},
+      {"colours 4\n. . . .\nset IsRandomtype True\nset typeWeight 5 5 5 5 5",
+       "typeWeight: entry 4 is set, but there are 4 kinds"},
       // Goals that are met before the first move, while the level ends once they are.
       {"goals r:4\n. . . .\nset numToGet[3] 0", "isMultiCollectGame: "},
       {"goals line:2\n. . . .\nset SpecialHVNeed 0", "it ends before the first move"},
@@ -173,14 +178,14 @@ TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
 }
 
 TEST(LevelFile, TheBoardsThatCanBePlayedPass) {
-  for (const char* text : {"frameless\n. . . . . . . . .", "frameless\n.\n.\n.\n.", ". - .\n. . .",
-                           "frameless\n- - - - - - - - - - -\n- . . . . . . . . . -",
-                           "colours b y g r\n. . . .", "frameless\nC S I F", ". . .\n- . -",
-                           "goals r:4\n. . . .\nset numToGet[3] 0\n"
-                           "set isMultiCollectGame False",
-                           // Roaming monsters are still to be beaten.
-                           "goals r:4 monster:1\nR . . .\nset isMultiCollectGame False\n"
-                           "set typeEndsGame True\nset numToGet[3] 0"}) {
+  for (const char* text :
+       {"frameless\n. . . . . . . . .", "frameless\n.\n.\n.\n.", ". - .\n. . .",
+        "frameless\n- - - - - - - - - - -\n- . . . . . . . . . -", "colours b y g\n. . . .",
+        "frameless\nC S I F", ". . .\n- . -",
+        "goals r:4\n. . . .\nset numToGet[3] 0\n"
+        "set isMultiCollectGame False",
+        "goals r:4 monster:1\nR . . .\nset isMultiCollectGame False\nset typeEndsGame True\n"
+        "set numToGet[3] 0"}) {
     EXPECT_NO_THROW(sketch::read(text)) << text;
   }
   // A row lines up on squares only; a slant is a line on hexagons.

@@ -22,9 +22,9 @@ constexpr int kCageBoardWidth = 8;
 constexpr int kCageBoardHeight = 7;
 /// The screen shows this many columns and rows of cells round the middle of the board.
 constexpr int kShownSide = 9;
-/// With fewer colours dropping in, a full board lines up again with nearly every refill and most
-/// often never comes to rest: with three, in six games of ten.
-constexpr int kLeastDroppingColours = 4;
+/// With two colours dropping in, a full board lines up again with nearly every refill and does not
+/// come to rest; with three it does, if slowly.
+constexpr int kLeastDroppingColours = 3;
 constexpr int kLine = 3;
 
 template <class... Args>
@@ -127,7 +127,8 @@ class LevelCheck {
 
   void colours() const {
     requireRange("NumOfActiveType", info_.NumOfActiveType, 1, colour_slot::kCount);
-    requireKinds("typeWeight", info_.typeWeight, colour_slot::kCount);
+    // The colours are drawn from the whole list, so none beyond those in play may have a weight.
+    requireKinds("typeWeight", info_.typeWeight, info_.NumOfActiveType);
     requireKinds("normalPiece", level_.normalWeights, colour_slot::kListLength);
     requireRange("colorArray", layout_.colorArray, 0, info_.NumOfActiveType);
     for (const auto& cell : layout_.colorWeight) {
@@ -363,17 +364,26 @@ class LevelCheck {
     }
   }
 
-  /// What the ordinary piece draws from when a cell is refilled.
+  /// The colours that drop in. A piece that falls in draws from the ordinary piece's weights; one
+  /// that appears in its cell, the first pieces of the board and those of a reshuffle draw from
+  /// `typeWeight` when the level has it.
   void droppingColours() const {
-    const auto weighted =
-        std::ranges::count_if(level_.normalWeights | std::views::take(info_.NumOfActiveType),
-                              [](int weight) { return weight > 0; });
+    const auto above0 = [](auto&& weights) {
+      return std::ranges::count_if(weights, [](int weight) { return weight > 0; });
+    };
+    const auto weighted = above0(level_.normalWeights | std::views::take(info_.NumOfActiveType));
     // Without any weight the colours in play drop evenly.
     const bool byWeight = weighted > 0;
-    const auto dropping = byWeight ? weighted : info_.NumOfActiveType;
-    require(dropping >= kLeastDroppingColours, byWeight ? "normalPiece" : "NumOfActiveType",
-            "the colours that drop in are {}, and the board needs {} or more to come to rest",
-            dropping, kLeastDroppingColours);
+    const auto falling = byWeight ? weighted : info_.NumOfActiveType;
+    const auto requireEnough = [](std::string_view element, std::ptrdiff_t colours) {
+      require(colours >= kLeastDroppingColours, element,
+              "the colours that drop in are {}, and the board needs {} or more to come to rest",
+              colours, kLeastDroppingColours);
+    };
+    requireEnough(byWeight ? "normalPiece" : "NumOfActiveType", falling);
+    if (info_.isRandomtype) {
+      requireEnough("typeWeight", above0(info_.typeWeight));
+    }
   }
 
   struct Goal {
