@@ -15,8 +15,8 @@ namespace {
 
 /// One that has no tutorial.
 constexpr int kLevel = 29;
-/// Strong ice blocks beyond a hole: room for a line of three and a swap, which a level needs, where
-/// nothing in a test reaches.
+/// Strong ice blocks beyond a hole: room for a line of three and a swap, which a level needs. No
+/// piece enters them, and they outlast the few hits that a test makes along their rows.
 constexpr std::string_view kIce = "C3";
 /// The columns of that room on the board in play, which `picture` leaves out.
 int addedColumns = 0;
