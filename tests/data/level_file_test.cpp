@@ -16,10 +16,10 @@ using testing::ThrowsMessage;
 const std::string kOldFile =
     "\xEF\xBB\xBF"
     R"(<?xml version="1.0" encoding="utf-8"?>
-<Level><infor LevelNumber="x" Width="3" Height="1" NumOfActiveType="4" IsRandomtype=" TRUE ">
+<Level><infor LevelNumber="x" Width="4" Height="1" NumOfActiveType="4" IsRandomtype=" TRUE ">
   <typeWeight><a>1</a><b>+2</b><c>3</c></typeWeight></infor>
-<LevelMap><a>4,5,6,7</a><a>0,2,0</a><a>0,5,0</a><a>3,0,0</a><a>0,2,0</a><a>2|1 5|3,0,0</a>
-<a>False,10 20,False</a>
+<LevelMap><a>4,5,6,7</a><a>0,2,0,0</a><a>0,5,0,0</a><a>3,0,0,0</a><a>0,2,0,0</a>
+<a>3|1 5|3,0,0,0</a><a>False,10 20,False,False</a>
 </LevelMap><LevelTarget>
 <startGameImmediately>false</startGameImmediately><isMultiCollectGame>True</isMultiCollectGame>
 <isTimerGame>True</isTimerGame><TimeGiven>0.5</TimeGiven>
@@ -54,14 +54,14 @@ TEST(LevelFile, AnOldShortFileLoadsWithItsListsFilledOut) {
   const LevelFile level = LevelFile::parse(kOldFile, "old");
   EXPECT_THAT(level.info.typeWeight, ElementsAre(1, 2, 3));
   EXPECT_THAT(level.normalWeights, ElementsAre(4, 5, 6, 7, 0, 0, 0, 0, 0));
-  EXPECT_THAT(level.layout.layersAt(0).panelArray, ElementsAre(2, 5));
+  EXPECT_THAT(level.layout.layersAt(0).panelArray, ElementsAre(3, 5));
   EXPECT_THAT(level.layout.layersAt(0).pStrength, ElementsAre(1, 3));
   EXPECT_THAT(level.layout.layersAt(1).pStrength, ElementsAre(2));
-  EXPECT_THAT(level.layout.pieceArray, ElementsAre(3, 0, 0));
+  EXPECT_THAT(level.layout.pieceArray, ElementsAre(3, 0, 0, 0));
   EXPECT_FALSE(level.layout.colorWeight[0].useWeights);
   EXPECT_THAT(level.layout.colorWeight[1].weights, ElementsAre(10, 20));
-  EXPECT_THAT(level.layout.EmptyPieceArray, ElementsAre(false, false, false));
-  EXPECT_EQ(level.layout.spLRAltStrength, std::vector<int>(8));
+  EXPECT_THAT(level.layout.EmptyPieceArray, ElementsAre(false, false, false, false));
+  EXPECT_EQ(level.layout.spLRAltStrength, std::vector<int>(10));
   EXPECT_EQ(level.goals.TimeGiven, 0.5f);
   EXPECT_EQ(level.goals.allowedMoves, 40);
   EXPECT_EQ(level.goals.numToGet.at(1), 8);
@@ -79,7 +79,7 @@ TEST(LevelFile, WhatIsWrittenReadsBack) {
   EXPECT_THAT(xml, HasSubstr("<isOctopusGame>True<"));
   EXPECT_THAT(xml, HasSubstr("<Element0>3,2</Element0>"));
 
-  const std::string plain = sketch::read(". . .").serialise(1);
+  const std::string plain = sketch::read(". . . .").serialise(1);
   EXPECT_THAT(plain, HasSubstr("<allowedMoves>40<"));
   EXPECT_THAT(plain, testing::Not(HasSubstr("TimeGiven")));
 }
@@ -87,12 +87,12 @@ TEST(LevelFile, WhatIsWrittenReadsBack) {
 TEST(LevelFile, AMalformedFileIsRefusedByNameAndElement) {
   const std::vector<std::array<const char*, 3>> cases = {
       {"</Level>", "", "f.xml: not XML"},
-      {"Width=\"3\"", "", "f.xml: Width: is missing"},
-      {"Width=\"3\"", "Width=\"2000000000\"", "f.xml: Width"},
-      {"Height=\"1\"", "Height=\"2\"", "f.xml: pStrength: has 3 entries"},
-      {"2|1", "2", "f.xml: multiPanelArray"},
-      {"<a>0,5,0</a>", "<a>0,x\n</a>", "f.xml: panelArray: \"x\""},
-      {"<a>False,10 20,False</a>", "", "f.xml: colorWeightString: is missing"},
+      {"Width=\"4\"", "", "f.xml: Width: is missing"},
+      {"Width=\"4\"", "Width=\"2000000000\"", "f.xml: Width"},
+      {"Height=\"1\"", "Height=\"2\"", "f.xml: pStrength: has 4 entries"},
+      {"3|1", "3", "f.xml: multiPanelArray"},
+      {"<a>0,5,0,0</a>", "<a>0,x\n</a>", "f.xml: panelArray: \"x\""},
+      {"<a>False,10 20,False,False</a>", "", "f.xml: colorWeightString: is missing"},
       {"</LevelMap>", "<a>False,True</a><a>0|0</a></LevelMap>", "f.xml: subPanelLRString"},
       {"<CoinSpawn>2</CoinSpawn>", "", "f.xml: CoinSpawn: is missing"},
       {">0.5<", ">nan<", "f.xml: TimeGiven"},
@@ -129,17 +129,47 @@ TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
       {"Jr\nset pStrength[4] 9", "colour jelly"},
       // Boards on which nothing can be done, or which the screen cannot hold.
       {"frameless\n.", "Width: no line of 3 can ever form"},
+      {"frameless\n.\n.\n.", "Width: no line of 3 can ever form"},
+      {"frameless\n. . .", "Height: no line of 3 can ever form"},
       {". .\n. .", "panelArray: no line of 3 can ever form"},
       {"frameless\n- - -\n- - -\n- - -", "panelArray: no line of 3 can ever form"},
+      {"frameless\n# # #\n# # #\n# # #", "panelArray: no line of 3 can ever form"},
       {". - .\n- . -\n. - .", "panelArray: no line of 3"},
+      {". . .\n# = #", "panelArray: no line of 3"},
+      {"frameless\n. . . O", "panelArray: no line of 3"},
+      {"frameless\nS . . P1\nU = - Q1", "panelArray: no line of 3"},
       {". . . . . . . . . .", "Width: the screen shows the middle 9 columns and rows"},
       {"frameless\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.", "Height: the screen shows the middle 9"},
-      {"colours 3\n. . .\nset normalPiece[0] 0\nset normalPiece[1] 0\nset normalPiece[2] 0",
-       "NumOfActiveType: the colours that drop in are 3, and the board needs 4 or more"},
-      {"colours b y g r\n. . .\nset normalPiece[1] 0",
-       "normalPiece: the colours that drop in are 3"},
-      {"goals r:4\n. . .\nset numToGet[3] 0", "isMultiCollectGame: "},
-      {"goals line:2\n. . .\nset SpecialHVNeed 0", "it ends before the first move"},
+      {"colours 2\n. . . .\nset normalPiece[0] 0\nset normalPiece[1] 0",
+       "NumOfActiveType: the colours that drop in are 2, and the board needs 3 or more"},
+      {"colours b y g\n. . . .\nset normalPiece[1] 0",
+       "normalPiece: the colours that drop in are 2"},
+      // The pieces that appear in place, and the first ones, are drawn by another list.
+      {"colours b y g r\n. . . .\nset IsRandomtype True\nset typeWeight 10",
+       "typeWeight: the colours that drop in are 1"},
+      {"colours 4\n. . . .\nset IsRandomtype True\nset typeWeight 5 5 5 5 5",
+       "typeWeight: entry 4 is set, but there are 4 kinds"},
+      // Goals that are met before the first move, while the level ends once they are.
+      {"goals r:4\n. . . .\nset numToGet[3] 0", "isMultiCollectGame: "},
+      {"goals line:2\n. . . .\nset SpecialHVNeed 0", "it ends before the first move"},
+      {"goals r:4\n. . . .\nset isMultiCollectGame False\nset typeEndsGame True\n"
+       "set numToGet[3] 0",
+       "numToGet: asks for nothing"},
+      {"goals butter:2\nB . . .\nset isMultiCollectGame False\nset shadesEndsGame True\n"
+       "set shadesRequiredNeed 0",
+       "shadesRequiredNeed: asks for nothing"},
+      {"goals shell:2\n. . . .\nset isMultiCollectGame False\nset treasureEndsGame True\n"
+       "set spawnTreasuerType 0 0 0",
+       "spawnTreasuerType: asks for nothing"},
+      {"goals mushroom:2\nM . . .\nset isMultiCollectGame False\n"
+       "set christmasTreeEndsGame True\nset christmasTreeRequiredNeed 0",
+       "christmasTreeRequiredNeed: asks for nothing"},
+      {"goals climber-r:2\n. . . .\nset isMultiCollectGame False\nset upMonsterEndsGame True\n"
+       "set upMonsterCollected[3] 0",
+       "upMonsterCollected: asks for nothing"},
+      {"goals jelly:2\nJr . . .\nset isMultiCollectGame False\nset isColorJellyEnd True\n"
+       "set needColorJelly 0",
+       "needColorJelly: asks for nothing"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { sketch::read(text); }, ThrowsMessage<LevelFileError>(HasSubstr(message)))
@@ -149,15 +179,18 @@ TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
 
 TEST(LevelFile, TheBoardsThatCanBePlayedPass) {
   for (const char* text :
-       {"frameless\n. . . . . . . . .", "frameless\n.\n.\n.", ". - .\n. . .",
-        "frameless\n- - - - - - - - - - -\n- . . . . . . . . . -", "colours b y g r\n. . .",
-        "goals r:4\n. . .\nset numToGet[3] 0\n"
-        "set isMultiCollectGame False"}) {
+       {"frameless\n. . . . . . . . .", "frameless\n.\n.\n.\n.", ". - .\n. . .",
+        "frameless\n- - - - - - - - - - -\n- . . . . . . . . . -", "colours b y g\n. . . .",
+        "frameless\nC S I F", ". . .\n- . -",
+        "goals r:4\n. . . .\nset numToGet[3] 0\n"
+        "set isMultiCollectGame False",
+        "goals r:4 monster:1\nR . . .\nset isMultiCollectGame False\nset typeEndsGame True\n"
+        "set numToGet[3] 0"}) {
     EXPECT_NO_THROW(sketch::read(text)) << text;
   }
-  // A row of three lines up on squares only; a slant is a line on hexagons.
+  // A row lines up on squares only; a slant is a line on hexagons.
   Settings::current().boardType = BoardType::Hexagon;
-  EXPECT_THAT([] { sketch::read(". . ."); }, ThrowsMessage<LevelFileError>(HasSubstr("no line")));
+  EXPECT_THAT([] { sketch::read(". . . ."); }, ThrowsMessage<LevelFileError>(HasSubstr("no line")));
   EXPECT_NO_THROW(sketch::read("frameless\n- . .\n. . -"));
   EXPECT_NO_THROW(sketch::read("frameless\n. - -\n. . .\n- - ."));
   Settings::current() = {};

@@ -47,7 +47,7 @@ TEST(Gravity, FillsWhatItCanReach) {
       {"round a wall", "t ._ / . !", ". . / . t"},
       {"not into a sealed cell", "# # # / . ! .", "# # # / . ! ."},
       {"upwards", "! / ! / t", "t / . / .", R"("gravity": "up")"},
-      {"leftwards", "! ! t", "t . .", R"("gravity": "left")"},
+      {"leftwards", "! ! ! t", "t . . .", R"("gravity": "left")"},
       {"rightwards", "t ! !", ". . t", R"("gravity": "right")"},
       {"in place", "t / ! / - / !", "t / . / - / .", R"("newPieceMode": "appear")"},
   };

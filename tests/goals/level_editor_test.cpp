@@ -16,9 +16,10 @@ void expectSketch(LevelFile level, const std::string& text) {
 
 TEST(LevelEditor, TogglesWrapAroundAndBringDefaultStrengths) {
   // A level has room for a line of three, which the editor then takes away.
-  LevelFile level = sketch::read("frameless\n. BI .");
+  LevelFile level = sketch::read("frameless\n. BI . .");
   const LevelLayout& layout = level.layout;
   LevelEditor editor(level);
+  editor.ShanLie(4);
   editor.ShanLie(3);
   editor.togglePanel(0, -3);
   EXPECT_EQ(layout.panelArray[0], panel_type::kPortalBB);

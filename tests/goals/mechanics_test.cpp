@@ -24,9 +24,9 @@ TEST(Mechanics, EachActsOnceAMove) {
   };
   const Case cases[] = {
       {"belt, round the end", "h . v x >>", {"x h . v", "v x h ."}},
-      {"belt, over a hole", "h - v x << / # # # #", {"v - x h / # # # #"}},
-      {"belt of one cell", "- h - << / # # #", {"- h - / # # #"}},
-      {"grassland", "G . # / # # #", {"G G # / # # #", "G G # / # # #"}},
+      {"belt, over a hole", "h - v x << / C3 C3 C3 C3", {"v - x h / C3 C3 C3 C3"}},
+      {"belt of one cell", "- h - << / C3 C3 C3", {"- h - / C3 C3 C3"}},
+      {"grassland", "G . C3 / C3 C3 C3", {"G G C3 / C3 C3 C3", "G G C3 / C3 C3 C3"}},
       {"grassland spares specials", "G h / B #", {"G h / B #"}},
       {"octopus: above first", "# . # / . O .", {"# G # / . O .", "# G # / . O ."}},
       {"vines", ". . / . h / . . / U U", {". . / . h / V V / U U", ". . / V2 h / V V / U U"}},
@@ -34,7 +34,7 @@ TEST(Mechanics, EachActsOnceAMove) {
       {"pop pieces", "or . / . ob", {"e . / . e", "o . / . o"}},
       {"climbers", ". . / . mb / mr mr", {". m / m . / . m", "m m / . m / . ."}},
       {"climber under ice", "I / mr", {"I / m"}},
-      {"roamer", "R . # / # # #", {". R3 # / # # #", "R3 . # / # # #"}},
+      {"roamer", "R . C3 / C3 C3 C3", {". R3 C3 / C3 C3 C3", "R3 . C3 / C3 C3 C3"}},
   };
   for (const auto& [name, grid, turns] : cases) {
     SCOPED_TRACE(name);
@@ -151,16 +151,16 @@ TEST(Mechanics, CrystalBallsTakeAnotherColourOfTheLevel) {
 }
 
 TEST(Monsters, AStunnedRoamerStandsForTwoMovesWhileAnotherWalks) {
-  SmallBoard board("R . # R .", "goals monster:2");
+  SmallBoard board("R . C3 R .", "goals monster:2");
   board.hit({4, 1});
-  for (const char* after : {". R3 # R2 .", "R3 . # R2 .", ". R3 # . R3"}) {
+  for (const char* after : {". R3 C3 R2 .", "R3 . C3 R2 .", ". R3 C3 . R3"}) {
     pass(board);
     EXPECT_EQ(board.picture(), after);
   }
   board.hit({5, 1});
   board.hit({5, 1});
   board.settle();
-  EXPECT_EQ(board.picture(), ". R3 # . .");
+  EXPECT_EQ(board.picture(), ". R3 C3 . .");
   EXPECT_EQ(board.wc().randomMonsterNeed, 1);
 }
 

@@ -13,7 +13,7 @@ TEST(Sketch, TheGridIsFramedAndItsTokensLandOnTheirCells) {
       moves 20  // a comment
       goals r:30 shell:1
       B2Ir_ -  t|  <<
-      S3    Jg #)");
+      S3    Jg C)");
   const auto at = [&](int x, int y) { return level.info.cellIndex({x, y}); };
   const LevelLayout& layout = level.layout;
   EXPECT_EQ(level.info, (LevelInfo{5, 4, 5}));
@@ -26,10 +26,10 @@ TEST(Sketch, TheGridIsFramedAndItsTokensLandOnTheirCells) {
   EXPECT_EQ(layout.subPanelTBArray[level.info.wallIndex({1, 2})], wall_type::kWall);
   EXPECT_EQ(layout.subPanelLRArray[level.info.wallIndex({4, 2})], wall_type::kWall);
   EXPECT_THAT(layout.conveyRowArray, ElementsAre(0, -1, 0, 0));
-  EXPECT_THAT(level.goals.treasureGoal, ElementsAre(Cell{1, 1}, Cell{2, 1}, Cell{3, 2}));
+  EXPECT_THAT(level.goals.treasureGoal, ElementsAre(Cell{1, 1}, Cell{2, 1}, Cell{3, 1}));
   EXPECT_TRUE(level.goals.isMultiCollectGame);
   EXPECT_FALSE(level.goals.isScoreGame || level.goals.startGameImmediately);
-  EXPECT_FALSE(sketch::read(". . .").goals.isMultiCollectGame) << "it would be won at once";
+  EXPECT_FALSE(sketch::read(". . . .").goals.isMultiCollectGame) << "it would be won at once";
 }
 
 TEST(Sketch, CagesAndColoursAreWorkedOut) {
@@ -67,7 +67,7 @@ TEST(Sketch, AFaultNamesItsLineOrLevel) {
       {"level 1\n. rg", "s:2: \"rg\": a cell has one colour"},
       {"goals buter:3", "s:1: \"buter:3\""},
       {"level 1\n.\nlevel 1\n.", "s:3: level 1 is there twice"},
-      {"level 1\n. . .\nlevel 2\nmoves 5", "s: level 2: there is no grid"},
+      {"level 1\n. . . .\nlevel 2\nmoves 5", "s: level 2: there is no grid"},
       {"level 4\nspawn silver:5\n.", "s: level 4: CanDropSilverCoin: has no effect"},
       {"*2", "s: there is no line \"mix 2\""},
       {".\nset moves 3", "s: a level has no field \"moves\""}};

@@ -206,11 +206,27 @@ TEST(UnplayableLevels, GoBackToTheMapWithTheirFaultAndCostNoHeart) {
   };
   const std::vector<std::pair<LevelFile, const char*>> cases = {
       {ofSize(2, 2), "Width: no line of 3"},
+      {ofSize(3, 1), "Height: no line of 3"},
+      {changed([](LevelFile& level) {
+         std::ranges::fill(level.layout.panelArray, panel_type::kBlock);
+       }),
+       "panelArray: no line of 3"},
       {ofSize(20, 20), "Width: the screen shows the middle 9"},
       {changed([](LevelFile& level) { level.info.NumOfActiveType = 1; }),
        "normalPiece: the colours that drop in are 1"},
+      {changed([](LevelFile& level) {
+         level.info.isRandomtype = true;
+         level.info.typeWeight = {10};
+       }),
+       "typeWeight: the colours that drop in are 1"},
       {changed([](LevelFile& level) { level.goals.numToGet[colour_slot::kRed] = 0; }),
        "isMultiCollectGame: "},
+      {changed([](LevelFile& level) {
+         level.goals.isMultiCollectGame = false;
+         level.goals.typeEndsGame = true;
+         level.goals.numToGet[colour_slot::kRed] = 0;
+       }),
+       "numToGet: asks for nothing"},
   };
   const TempFolder folder;
   int number = 20;

@@ -47,6 +47,18 @@ sed 's/NumOfActiveType="5"/NumOfActiveType="1"/' before.xml >dull.xml
 refused 1 "dull.xml: normalPiece: the colours that drop in are 1" check dull.xml
 refused 2 "FILE" check
 
+# A row lines up on squares, but not on hexagons, which the settings may ask for.
+printf 'level 5\n. . . .\n' >row.txt
+"$tool" import row.txt --out levels
+"$tool" check levels/5.xml
+echo '{"boardType": "hexagon"}' >hexagons.json
+refused 1 "5.xml: panelArray: no line of 3" check --settings hexagons.json levels/5.xml
+refused 1 "row.txt: level 5: panelArray: no line of 3" import row.txt --out hex --settings hexagons.json
+refused 1 "5.xml: panelArray: no line of 3" edit levels/5.xml --settings hexagons.json BuHang
+test ! -e hex
+echo '{"boardType": "round"}' >round.json
+refused 2 "round.json: setting \"boardType\"" check --settings round.json levels/7.xml
+
 printf 'level 8\n. .\nlevel 9\n. ?\n' >bad.txt
 refused 1 "bad.txt:4" import bad.txt --out levels
 test ! -e levels/8.xml

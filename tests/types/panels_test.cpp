@@ -77,7 +77,7 @@ TEST(Panels, APieceThatHasJustLandedOnAGateArrivesWithItsView) {
 }
 
 TEST(Panels, GatesShowWhichOfThemBelongTogether) {
-  SmallBoard board("D1 D6 # E6 E1");
+  SmallBoard board("D1 D6 C3 E6 E1");
   const auto pictureAt = [&](int x) { return board.gm().board(x, 1).panel.frontPanel()->name; };
   EXPECT_EQ(pictureAt(1), "gate_in_1");
   EXPECT_EQ(pictureAt(2), "gate_in_6");

@@ -1,5 +1,7 @@
 #include "types/small_board.h"
 
+#include <fmt/ranges.h>
+
 #include <sstream>
 
 #include "data/level/level_map_manager.h"
@@ -13,19 +15,34 @@ namespace {
 
 /// One that has no tutorial.
 constexpr int kLevel = 29;
-/// Three stumps beyond a hole: room for a line of three, which a level needs, out of the way.
-constexpr std::string_view kRoomForALine = "- # # #";
-/// The columns of `kRoomForALine` on the board in play, which `picture` leaves out.
+/// Strong ice blocks beyond a hole: room for a line of three and a swap, which a level needs. No
+/// piece enters them, and they outlast the few hits that a test makes along their rows.
+constexpr std::string_view kIce = "C3";
+/// The columns of that room on the board in play, which `picture` leaves out.
 int addedColumns = 0;
 
-/// Adds `kRoomForALine` to the right of each row; a row with a belt would carry the stumps.
+/// Adds the room to the right of each row, three blocks to each of several rows or four to a single
+/// one; a belt gets holes there, lest it carry the ice.
 std::string withRoomForALine(std::string_view grid) {
-  std::string rows;
-  std::istringstream tokens{std::string(grid)};
-  for (std::string token; tokens >> token;) {
-    rows += token == "/" ? fmt::format("{} / ", kRoomForALine) : token + ' ';
+  std::vector<std::vector<std::string>> rows(1);
+  for (const std::string& token : level_text::words(grid)) {
+    if (token == "/") {
+      rows.emplace_back();
+    } else {
+      rows.back().push_back(token);
+    }
   }
-  return rows + std::string(kRoomForALine);
+  const std::size_t ice = rows.size() == 1 ? 4 : 3;
+  addedColumns = static_cast<int>(ice) + 1;
+  std::string text;
+  for (auto& row : rows) {
+    const bool belt = !row.empty() && (row.back() == ">>" || row.back() == "<<");
+    std::vector<std::string> room(ice, std::string(belt ? "-" : kIce));
+    room.insert(room.begin(), "-");
+    row.insert(belt ? row.end() - 1 : row.end(), room.begin(), room.end());
+    text += fmt::format("{}{}", text.empty() ? "" : " / ", fmt::join(row, " "));
+  }
+  return text;
 }
 
 std::string colouredRows(std::string_view grid) {
@@ -93,7 +110,6 @@ SmallBoard::SmallBoard(std::string_view grid, std::string_view header, std::stri
       throw;
     }
     level = levelOf(withRoomForALine(grid));
-    addedColumns = static_cast<int>(level_text::words(kRoomForALine).size());
   }
   // The level goes on when its goals are met.
   level.goals.isMultiCollectGame = false;

@@ -10,8 +10,8 @@ namespace quillby {
 ///
 /// A grid is a sketch's, with "/" between the rows. Plants that it gives no colour take four
 /// colours in a pattern without lines, which leaves red and blue to the test. Nothing is
-/// reshuffled. A grid without room for a line of three, which every level needs, gets three stumps
-/// beyond a hole on its right, which `picture` leaves out.
+/// reshuffled. A grid without room for a line of three and a swap, which every level needs, gets
+/// strong ice blocks beyond a hole on its right, which `picture` leaves out.
 class SmallBoard {
  public:
   explicit SmallBoard(std::string_view grid, std::string_view header = "",

@@ -10,6 +10,7 @@
 #include "leveltool/draw.h"
 #include "leveltool/operations.h"
 #include "platform/storage/resources.h"
+#include "scenes/game.h"
 
 namespace quillby {
 namespace {
@@ -46,6 +47,14 @@ std::string textOf(const std::string& file) {
 
 void report(const std::exception& error) {
   fmt::print(stderr, "leveltool: {}\n", error.what());
+}
+
+/// Levels are checked against the settings, as the game checks them: lines run otherwise on
+/// hexagons.
+void useSettings(const Request& request) {
+  if (!request.settingsFile.empty()) {
+    Settings::current() = readSettingsFile(request.settingsFile);
+  }
 }
 
 int check(const Request& request) {
@@ -97,17 +106,22 @@ void edit(const Request& request) {
 
 void draw(Request request) {
   if (!request.settingsFile.empty()) {
-    Settings::fromFile(request.settingsFile);
     request.drawing.settings = textOf(request.settingsFile);
   }
   const bool toFolder = request.files.size() > 1 || fs::path(request.out).extension() != ".png";
   if (toFolder) {
     fs::create_directories(request.out);
   }
-  for (const fs::path file : request.files) {
+  // Each drawing puts the settings back to their defaults, so the levels are checked first.
+  std::vector<LevelFile> levels;
+  for (const std::string& file : request.files) {
+    levels.push_back(LevelFile::load(file));
+  }
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const fs::path file = request.files[i];
     const fs::path inFolder = request.out / file.filename().replace_extension(".png");
-    drawLevel(LevelFile::load(file), std::max(numberOf(file), 1),
-              toFolder ? inFolder : fs::path(request.out), request.drawing);
+    drawLevel(levels[i], std::max(numberOf(file), 1), toFolder ? inFolder : fs::path(request.out),
+              request.drawing);
   }
 }
 
@@ -116,8 +130,21 @@ int run(int argc, char** argv) {
   int status = 0;
   CLI::App app("Checks, edits and draws Quillby's levels. See docs/level-format.md.", "leveltool");
   app.require_subcommand(1);
+  // Every command reads or writes levels through the check.
+  const auto addLevelCommand = [&](const char* name, const char* purpose,
+                                   std::function<void()> action) {
+    CLI::App* command = app.add_subcommand(name, purpose)->callback([&request, action] {
+      useSettings(request);
+      action();
+    });
+    command
+        ->add_option("--settings", request.settingsFile,
+                     "A settings file; levels are checked as the game checks them with it")
+        ->type_name("FILE");
+    return command;
+  };
   const auto addCommand = [&](const char* name, const char* purpose, std::function<void()> action) {
-    CLI::App* command = app.add_subcommand(name, purpose)->callback(std::move(action));
+    CLI::App* command = addLevelCommand(name, purpose, std::move(action));
     command->add_option("FILE", request.files)->required();
     return command;
   };
@@ -133,10 +160,10 @@ int run(int argc, char** argv) {
   drawing->add_option("-o,--out", request.out, "A PNG file, or a folder for several")->required();
   drawing->add_flag("!--no-grid", request.drawing.grid, "Leave out the authoring grid");
   drawing->add_option("--seed", request.drawing.seed, "The seed of the pieces");
-  drawing->add_option("--settings", request.settingsFile, "A settings file");
 
-  CLI::App* editing = app.add_subcommand("edit", "Change a level file and save it");
-  editing->callback([&] { edit(request); })->footer(operationsHelp());
+  CLI::App* editing =
+      addLevelCommand("edit", "Change a level file and save it", [&] { edit(request); });
+  editing->footer(operationsHelp());
   editing->add_option("FILE", request.file)->required();
   editing->add_option("OPERATION", request.operations,
                       "Each in quotes, such as \"setPanel 3,4 5\"");

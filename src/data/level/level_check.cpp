@@ -22,9 +22,9 @@ constexpr int kCageBoardWidth = 8;
 constexpr int kCageBoardHeight = 7;
 /// The screen shows this many columns and rows of cells round the middle of the board.
 constexpr int kShownSide = 9;
-/// With fewer colours dropping in, a full board lines up again with nearly every refill and most
-/// often never comes to rest: with three, in six games of ten.
-constexpr int kLeastDroppingColours = 4;
+/// With two colours dropping in, a full board lines up again with nearly every refill and does not
+/// come to rest; with three it does, if slowly.
+constexpr int kLeastDroppingColours = 3;
 constexpr int kLine = 3;
 
 template <class... Args>
@@ -127,7 +127,8 @@ class LevelCheck {
 
   void colours() const {
     requireRange("NumOfActiveType", info_.NumOfActiveType, 1, colour_slot::kCount);
-    requireKinds("typeWeight", info_.typeWeight, colour_slot::kCount);
+    // The colours are drawn from the whole list, so none beyond those in play may have a weight.
+    requireKinds("typeWeight", info_.typeWeight, info_.NumOfActiveType);
     requireKinds("normalPiece", level_.normalWeights, colour_slot::kListLength);
     requireRange("colorArray", layout_.colorArray, 0, info_.NumOfActiveType);
     for (const auto& cell : layout_.colorWeight) {
@@ -275,9 +276,26 @@ class LevelCheck {
            layout_.hasPanel(index, panel_type::kEmptyNoFalling);
   }
 
+  /// Whether a piece that can be swapped may ever stand in the cell: the top layer that either
+  /// holds one or keeps pieces out for good decides, and the plain layer under every stack holds
+  /// one.
+  [[nodiscard]] bool canHoldAPiece(Cell cell) const {
+    const auto layers = layout_.layersAt(info_.cellIndex(cell)).panelArray;
+    for (const int type : layers | std::views::reverse) {
+      if (panel_type::holds(type) != panel_type::Hold::Covers) {
+        return panel_type::holds(type) == panel_type::Hold::Piece;
+      }
+    }
+    return true;
+  }
+
+  [[nodiscard]] static bool isSquare() {
+    return Settings::current().boardType == BoardType::Square;
+  }
+
   /// The lines along which pieces match: columns, and rows or the two slants of a hexagon.
   [[nodiscard]] static std::vector<Cell (*)(Cell)> lineSteps() {
-    if (Settings::current().boardType == BoardType::Square) {
+    if (isSquare()) {
       return {[](Cell c) { return Cell{c.x, c.y + 1}; }, [](Cell c) { return Cell{c.x + 1, c.y}; }};
     }
     // Even columns stand half a cell higher than odd ones.
@@ -286,18 +304,37 @@ class LevelCheck {
             [](Cell c) { return Cell{c.x + 1, c.y - (c.x % 2 == 0 ? 0 : 1)}; }};
   }
 
+  /// The cells with which a piece can be swapped.
+  [[nodiscard]] static std::vector<Cell> neighbours(Cell c) {
+    if (isSquare()) {
+      return {{c.x, c.y + 1}, {c.x, c.y - 1}, {c.x + 1, c.y}, {c.x - 1, c.y}};
+    }
+    const int low = c.y - (c.x % 2 == 0 ? 0 : 1);
+    return {{c.x, c.y + 1}, {c.x, c.y - 1},     {c.x + 1, low},
+            {c.x - 1, low}, {c.x + 1, low + 1}, {c.x - 1, low + 1}};
+  }
+
+  [[nodiscard]] bool isOpen(Cell cell) const { return info_.contains(cell) && canHoldAPiece(cell); }
+
+  /// Three cells in a line that can hold pieces, and a fourth beside them, whose piece a swap
+  /// brings into the line.
   [[nodiscard]] bool hasRoomForALine() const {
     const auto steps = lineSteps();
     for (int i = 0; i < info_.cellCount(); ++i) {
       for (const auto step : steps) {
-        Cell cell = info_.cellAt(i);
-        int length = 0;
-        while (length < kLine && info_.contains(cell) && !isHole(info_.cellIndex(cell))) {
-          ++length;
-          cell = step(cell);
+        std::vector<Cell> line{info_.cellAt(i)};
+        while (std::ssize(line) < kLine && isOpen(line.back())) {
+          line.push_back(step(line.back()));
         }
-        if (length == kLine) {
-          return true;
+        if (std::ssize(line) < kLine || !isOpen(line.back())) {
+          continue;
+        }
+        for (const Cell cell : line) {
+          for (const Cell next : neighbours(cell)) {
+            if (isOpen(next) && std::ranges::find(line, next) == line.end()) {
+              return true;
+            }
+          }
         }
       }
     }
@@ -305,9 +342,13 @@ class LevelCheck {
   }
 
   void lines() const {
-    const bool small = info_.boardWidth < kLine && info_.boardHeight < kLine;
-    require(hasRoomForALine(), small ? "Width" : "panelArray",
-            "no line of {} can ever form on this board, so no move can be made", kLine);
+    const bool small =
+        info_.cellCount() <= kLine || (info_.boardWidth < kLine && info_.boardHeight < kLine);
+    const std::string_view shortSide = info_.boardWidth <= info_.boardHeight ? "Width" : "Height";
+    require(hasRoomForALine(), small ? shortSide : "panelArray",
+            "no line of {} can ever form by a swap on this board: it needs {} cells in a line that "
+            "can hold pieces, and one more beside them",
+            kLine, kLine);
   }
 
   void fitsTheScreen() const {
@@ -323,49 +364,81 @@ class LevelCheck {
     }
   }
 
-  /// What the ordinary piece draws from when a cell is refilled.
+  /// The colours that drop in. A piece that falls in draws from the ordinary piece's weights; one
+  /// that appears in its cell, the first pieces of the board and those of a reshuffle draw from
+  /// `typeWeight` when the level has it.
   void droppingColours() const {
-    const auto weighted =
-        std::ranges::count_if(level_.normalWeights | std::views::take(info_.NumOfActiveType),
-                              [](int weight) { return weight > 0; });
+    const auto above0 = [](auto&& weights) {
+      return std::ranges::count_if(weights, [](int weight) { return weight > 0; });
+    };
+    const auto weighted = above0(level_.normalWeights | std::views::take(info_.NumOfActiveType));
     // Without any weight the colours in play drop evenly.
     const bool byWeight = weighted > 0;
-    const auto dropping = byWeight ? weighted : info_.NumOfActiveType;
-    require(dropping >= kLeastDroppingColours, byWeight ? "normalPiece" : "NumOfActiveType",
-            "the colours that drop in are {}, and the board needs {} or more to come to rest",
-            dropping, kLeastDroppingColours);
+    const auto falling = byWeight ? weighted : info_.NumOfActiveType;
+    const auto requireEnough = [](std::string_view element, std::ptrdiff_t colours) {
+      require(colours >= kLeastDroppingColours, element,
+              "the colours that drop in are {}, and the board needs {} or more to come to rest",
+              colours, kLeastDroppingColours);
+    };
+    requireEnough(byWeight ? "normalPiece" : "NumOfActiveType", falling);
+    if (info_.isRandomtype) {
+      requireEnough("typeWeight", above0(info_.typeWeight));
+    }
   }
 
-  /// Whether any goal kind is on and still asks for something when the level starts.
-  [[nodiscard]] bool asksForSomething() const {
-    const auto anyAbove0 = [](const std::vector<int>& counts, int kinds) {
-      return std::ranges::any_of(counts | std::views::take(kinds),
-                                 [](int count) { return count > 0; });
+  struct Goal {
+    bool enabled;
+    /// The level ends as soon as this goal is met.
+    bool endsTheLevel;
+    bool metAtTheStart;
+    /// The element that says how much is asked.
+    std::string_view asked;
+  };
+
+  [[nodiscard]] std::array<Goal, 14> goalsAtTheStart() const {
+    const auto noneAbove0 = [](const std::vector<int>& counts, int kinds) {
+      return std::ranges::none_of(counts | std::views::take(kinds),
+                                  [](int count) { return count > 0; });
     };
     const LevelGoals& g = goals_;
-    const std::array<std::pair<bool, bool>, 14> kinds{{
-        {g.isGetTypesGame, anyAbove0(g.numToGet, info_.NumOfActiveType)},
-        {g.isRandomMonsterGame, g.randomMonsterNeed > 0},
-        {g.isTreasureGame, anyAbove0(g.spawnTreasuerType, kTreasureKinds)},
-        {g.isClearShadedGame, g.shadesRequiredNeed > 0},
-        // The boss has cells, as seen to above.
-        {g.isBossGame, true},
-        {g.isUpMonsterGame, anyAbove0(g.upMonsterCollected, colour_slot::kOrdinaryCount)},
-        {g.isLollipopGame, g.lollipopNeed > 0},
-        {g.isChristmasTreeGame, g.christmasTreeRequiredNeed > 0},
-        {g.isColorJellyGame, g.needColorJelly > 0},
-        {g.isCollectSpecialHV, g.SpecialHVNeed > 0},
-        {g.isCollectSpecialBoom, g.SpecialBoomNeed > 0},
-        {g.isCollectSpecialRainbow, g.SpecialRainbowNeed > 0},
-        {g.isCollectSilverCoin, g.silverCoinNeed > 0},
-        {g.isCollectChocolate, g.chocolateNeed > 0},
+    // Roaming monsters hold the colour goal back, unless a bear without life stands for it.
+    const bool coloursMet =
+        noneAbove0(g.numToGet, info_.NumOfActiveType) &&
+        (g.isAttackBearGame || !g.isRandomMonsterGame || g.randomMonsterNeed <= 0);
+    return {{
+        {g.isGetTypesGame, g.typeEndsGame, coloursMet, "numToGet"},
+        {g.isRandomMonsterGame, false, g.randomMonsterNeed <= 0, "randomMonsterNeed"},
+        {g.isTreasureGame, g.treasureEndsGame, noneAbove0(g.spawnTreasuerType, kTreasureKinds),
+         "spawnTreasuerType"},
+        {g.isClearShadedGame, g.shadesEndsGame, g.shadesRequiredNeed <= 0, "shadesRequiredNeed"},
+        // The boss has cells and blood, as seen to above.
+        {g.isBossGame, g.bossEndGame, false, "totalbloodcount"},
+        {g.isUpMonsterGame, g.upMonsterEndsGame,
+         noneAbove0(g.upMonsterCollected, colour_slot::kOrdinaryCount), "upMonsterCollected"},
+        {g.isLollipopGame, false, g.lollipopNeed <= 0, "lollipopNeed"},
+        {g.isChristmasTreeGame, g.christmasTreeEndsGame, g.christmasTreeRequiredNeed <= 0,
+         "christmasTreeRequiredNeed"},
+        {g.isColorJellyGame, g.isColorJellyEnd, g.needColorJelly <= 0, "needColorJelly"},
+        {g.isCollectSpecialHV, false, g.SpecialHVNeed <= 0, "SpecialHVNeed"},
+        {g.isCollectSpecialBoom, false, g.SpecialBoomNeed <= 0, "SpecialBoomNeed"},
+        {g.isCollectSpecialRainbow, false, g.SpecialRainbowNeed <= 0, "SpecialRainbowNeed"},
+        {g.isCollectSilverCoin, false, g.silverCoinNeed <= 0, "silverCoinNeed"},
+        {g.isCollectChocolate, false, g.chocolateNeed <= 0, "chocolateNeed"},
     }};
-    return std::ranges::any_of(kinds, [](const auto& kind) { return kind.first && kind.second; });
   }
 
-  /// A level that ends once its goals are met must have one that is not met at the start.
+  /// A goal that ends the level once it is met must not be met at the start.
   void goals() const {
-    require(!goals_.isMultiCollectGame || asksForSomething(), "isMultiCollectGame",
+    const auto goals = goalsAtTheStart();
+    for (const Goal& goal : goals) {
+      require(!goal.enabled || !goal.endsTheLevel || !goal.metAtTheStart, goal.asked,
+              "asks for nothing, and the level ends once this goal is met, so it ends before the "
+              "first move");
+    }
+    require(!goals_.isMultiCollectGame ||
+                std::ranges::any_of(
+                    goals, [](const Goal& goal) { return goal.enabled && !goal.metAtTheStart; }),
+            "isMultiCollectGame",
             "the level ends once every goal is met, and no goal asks for anything, so it ends "
             "before the first move");
   }

@@ -70,6 +70,40 @@ constexpr int defaultStrength(int type) {
       return 1;
   }
 }
+
+/// What a layer of the kind means for the piece in its cell.
+enum class Hold {
+  /// No hit ever removes the layer, and no piece stands in its cell.
+  Never,
+  /// The cell holds a piece that can be swapped.
+  Piece,
+  /// The layer keeps the cell's piece out of play, or the piece out of the cell, until it is worn
+  /// away or moves on; what lies under it decides.
+  Covers,
+};
+
+constexpr Hold holds(int type) {
+  switch (type) {
+    case kEmpty:
+    case kBlock:
+    case kEmptyNoFalling:
+    case kPortalA:
+    case kPortalB:
+    case kFlowerpot:
+    case kOctopus:
+      return Hold::Never;
+    case kBasic:
+    case kShaded:
+    case kConveyorRight:
+    case kConveyorLeft:
+    case kFlipSlate:
+    case kPortalAA:
+    case kPortalBB:
+      return Hold::Piece;
+    default:
+      return Hold::Covers;
+  }
+}
 }  // namespace panel_type
 
 namespace wall_type {
