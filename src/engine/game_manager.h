@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "data/audio_player.h"
 #include "data/board_options.h"
 #include "data/custom_animations.h"
@@ -200,6 +202,22 @@ class GameManager : public Component, public LevelInfo {
   void ForceDraggedFromHere(Cell pos, Cell partner);
 
   // Timed destruction.
+  /// While one lasts, the hits that are sent, and the powers that they set off in turn, are the
+  /// work of the match with this number (0 for none).
+  class PowersOf {
+   public:
+    PowersOf(GameManager& gm, int match) : gm_(gm), outer_(std::exchange(gm.powersOf_, match)) {}
+    ~PowersOf() { gm_.powersOf_ = outer_; }
+    PowersOf(const PowersOf&) = delete;
+    PowersOf& operator=(const PowersOf&) = delete;
+
+   private:
+    GameManager& gm_;
+    int outer_;
+  };
+  /// The match whose work the hits sent now are, or 0.
+  [[nodiscard]] int powersOf() const { return powersOf_; }
+  /// Hits the cell after `delay`; a special that the sender's match made takes the hit unharmed.
   void destroyInTime(Board& cell, float delay, int mScore);
   void destroyInTime(Cell cell, float delay, int mScore);
   void destroyInTime(int x, int y, float delay, int mScore);
@@ -328,6 +346,9 @@ class GameManager : public Component, public LevelInfo {
   bool draggFlag = false;
   int swaps_ = 0;
   int reshuffles_ = 0;
+  /// The matches that have made something so far, which gives each its number.
+  int matchesMade_ = 0;
+  int powersOf_ = 0;
   Running hint_;
   std::vector<Ref<Object>> realSuggestedPieces;
   /// The two sides and the direction of the latest refill.
