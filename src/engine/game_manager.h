@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <utility>
 
 #include "data/audio_player.h"
@@ -330,6 +331,11 @@ class GameManager : public Component, public LevelInfo {
   /// New colours for the plain pieces, kept only if they give a move; with `keepsCounts` the
   /// same colours in another order.
   bool recolourForAMove(bool keepsCounts);
+  using ColourCounts = std::array<int, colour_slot::kListLength>;
+  /// Colours the pieces of `cells` in turn, and tries another colour for one when those after it
+  /// find no colouring with a move, for at most `steps` colours in all. With `unplaced`, only the
+  /// colours that it still counts, which it spends.
+  bool colourInTurn(std::span<Board* const> cells, ColourCounts* unplaced, int& steps);
   Routine resetBoardRelease();
   Routine resetBoardEnd();
   Routine property_resetboard();
