@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <utility>
+
 #include "data/audio_player.h"
 #include "data/board_options.h"
 #include "data/custom_animations.h"
@@ -200,6 +203,22 @@ class GameManager : public Component, public LevelInfo {
   void ForceDraggedFromHere(Cell pos, Cell partner);
 
   // Timed destruction.
+  /// While one lasts, the hits that are sent, and the powers that they set off in turn, are the
+  /// work of the match with this number (0 for none).
+  class PowersOf {
+   public:
+    PowersOf(GameManager& gm, int match) : gm_(gm), outer_(std::exchange(gm.powersOf_, match)) {}
+    ~PowersOf() { gm_.powersOf_ = outer_; }
+    PowersOf(const PowersOf&) = delete;
+    PowersOf& operator=(const PowersOf&) = delete;
+
+   private:
+    GameManager& gm_;
+    int outer_;
+  };
+  /// The match whose work the hits sent now are, or 0.
+  [[nodiscard]] int powersOf() const { return powersOf_; }
+  /// Hits the cell after `delay`; a special that the sender's match made takes the hit unharmed.
   void destroyInTime(Board& cell, float delay, int mScore);
   void destroyInTime(Cell cell, float delay, int mScore);
   void destroyInTime(int x, int y, float delay, int mScore);
@@ -312,6 +331,11 @@ class GameManager : public Component, public LevelInfo {
   /// New colours for the plain pieces, kept only if they give a move; with `keepsCounts` the
   /// same colours in another order.
   bool recolourForAMove(bool keepsCounts);
+  using ColourCounts = std::array<int, colour_slot::kListLength>;
+  /// Colours the pieces of `cells` in turn, and tries another colour for one when those after it
+  /// find no colouring with a move, for at most `steps` colours in all. With `unplaced`, only the
+  /// colours that it still counts, which it spends.
+  bool colourInTurn(std::span<Board* const> cells, ColourCounts* unplaced, int& steps);
   Routine resetBoardRelease();
   Routine resetBoardEnd();
   Routine property_resetboard();
@@ -328,6 +352,9 @@ class GameManager : public Component, public LevelInfo {
   bool draggFlag = false;
   int swaps_ = 0;
   int reshuffles_ = 0;
+  /// The matches that have made something so far, which gives each its number.
+  int matchesMade_ = 0;
+  int powersOf_ = 0;
   Running hint_;
   std::vector<Ref<Object>> realSuggestedPieces;
   /// The two sides and the direction of the latest refill.

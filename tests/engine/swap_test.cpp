@@ -167,11 +167,11 @@ bool anyLineStands() {
                              [](Board* cell) { return gm().linesThrough(*cell).countWith(1) > 0; });
 }
 
-/// Gives the cells these colours, which leave no move, and has the jar mix them, once for each of a
-/// few draws.
+/// Gives the cells these colours, which leave no move, and has the jar mix them, once for each of
+/// many draws.
 void mixInTheJar(Driver& driver, const std::vector<std::pair<Cell, int>>& colours,
                  const std::function<void()>& check) {
-  for (std::uint64_t draw = 1; draw <= 12; ++draw) {
+  for (std::uint64_t draw = 1; draw <= 80; ++draw) {
     SCOPED_TRACE(draw);
     for (const auto& [cell, colour] : colours) {
       gm().iBoard(cell).reset(gm().pieceTypes[piece_type::kNormal], colour);

@@ -130,22 +130,64 @@ TEST(SpecialPieces, ASpecialMadeInTheCellOfAFiredBombStays) {
   board.settle();
 }
 
-TEST(SpecialPieces, OneMadeByAMatchIsNotSetOffByALinePieceOfThatMatch) {
-  for (const auto& [row, made] : {std::pair{". . . . .", piece_type::kSpecialFive},
-                                  std::pair{". . . . . .", piece_type::kSpecialSix}}) {
-    SCOPED_TRACE(row);
+/// Lets a red row land at once, with `powered` of red at `at` and apples elsewhere, and waits for
+/// the special that its match makes.
+void landRedRow(SmallBoard& board, int powered, int at, int made) {
+  GameManager& gm = board.gm();
+  const int width = gm.boardWidth - 2;
+  for (int x = 1; x <= width; ++x) {
+    gm.board(x, 1).reset(gm.pieceTypes[x == at ? powered : piece_type::kNormal], colour_slot::kRed);
+  }
+  gm.unsettle();
+  board.driver().waitUntil([&] { return gm.board(1, 1).holds(made); }, "the special", 3);
+}
+
+TEST(SpecialPieces, OneMadeByAMatchIsNotSetOffByThePowersOfThatMatch) {
+  struct Case {
+    const char* row;
+    int made;
+    int powered;
+    int at;
+  };
+  for (const auto& [row, made, powered, at] : {
+           Case{". . . . .", piece_type::kSpecialFive, piece_type::kHorizontal, 5},
+           Case{". . . . . .", piece_type::kSpecialSix, piece_type::kHorizontal, 6},
+           // The bomb's second blast comes long after the new special's moment of safety.
+           Case{". . . . .", piece_type::kSpecialFive, piece_type::kBomb, 2},
+           Case{". . . . . .", piece_type::kSpecialSix, piece_type::kBomb, 2},
+       }) {
+    SCOPED_TRACE(testing::Message() << row << " with " << powered);
     SmallBoard board(row);
-    // The row lands at once, apples at the far end from its line piece.
-    const int width = board.gm().boardWidth - 2;
-    for (int x = 1; x <= width; ++x) {
-      board.gm().board(x, 1).reset(
-          board.gm().pieceTypes[x < width ? piece_type::kNormal : piece_type::kHorizontal],
-          colour_slot::kRed);
+    landRedRow(board, powered, at, made);
+    const auto special = board.gm().board(1, 1).piece();
+    board.driver().waitUntil([] { return !anyPowerRunning(); }, "the powers' end", 10);
+    EXPECT_TRUE(special->isOnBoard() && special->is(made));
+  }
+}
+
+TEST(SpecialPieces, AHitThatANewSpecialOutlivesSetsItOffUnlessItsOwnMatchSentIt) {
+  enum class Sender { OwnMatch, OtherMatch, Booster };
+  for (const Sender sender : {Sender::OwnMatch, Sender::OtherMatch, Sender::Booster}) {
+    SCOPED_TRACE(static_cast<int>(sender));
+    SmallBoard board(". . . . .");
+    board.delayRefills(3);
+    landRedRow(board, piece_type::kNormal, 0, piece_type::kSpecialFive);
+    const auto rainbow = board.gm().board(1, 1).piece();
+    ASSERT_TRUE(rainbow->justCreated);
+    const int match = rainbow->madeByMatch;
+    // Sent while the rainbow is new, the hit lands once its moment of safety is over; it scores
+    // in any case.
+    {
+      const GameManager::PowersOf powers(board.gm(), sender == Sender::OwnMatch     ? match
+                                                     : sender == Sender::OtherMatch ? match + 1
+                                                                                    : 0);
+      board.gm().destroyInTime({1, 1}, 0.5f, 100);
     }
-    board.gm().unsettle();
-    board.driver().waitUntil([&] { return board.gm().board(1, 1).holds(made); }, "the special", 3);
-    board.driver().waitUntil([] { return !anyPowerRunning(); }, "the line's end", 6);
-    EXPECT_TRUE(board.gm().board(1, 1).holds(made));
+    const int before = board.gm().score;
+    board.driver().waitUntil([&] { return board.gm().score > before; }, "the hit's points", 2);
+    EXPECT_FALSE(rainbow->justCreated);
+    EXPECT_EQ(rainbow->isOnBoard(), sender == Sender::OwnMatch);
+    board.settle();
   }
 }
 

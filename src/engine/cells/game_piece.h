@@ -21,6 +21,8 @@ class GamePiece : public std::enable_shared_from_this<GamePiece> {
   bool markedForDestroy = false;
   /// Just made by a match, and safe for a moment.
   bool justCreated = false;
+  /// The number of the match that made it, or 0: the powers of that match leave it alone.
+  int madeByMatch = 0;
   /// Null when the cell is empty.
   PieceDefinition* pd;
   /// The world position at which its next view is placed.

@@ -47,23 +47,25 @@ void GameManager::awardFor(Board& cell, int mScore) {
 }
 
 Routine GameManager::destroyInTimeRoutine(Board* cell, float delay, int mScore, bool sign) {
+  // This runs as the hit is sent.
+  const int sender = powersOf_;
   if (cell->isMarked()) {
     co_return;
   }
-  // The powers of a match send all their hits while the special that it made is still new, and
-  // a special is never set off by the match that made it.
-  const std::shared_ptr<GamePiece> spared = cell->justCreated() ? cell->piece() : nullptr;
   co_await seconds(delay);
-  if (spared && spared->isOnBoard() && cell->piece() == spared) {
-    co_return;
-  }
   awardFor(*cell, mScore);
+  // A special is never set off by the powers of the match that made it: it takes their hits as it
+  // takes any while it is new.
+  const bool isSendersOwn = sender != 0 && cell->isFilled() && cell->piece()->madeByMatch == sender;
+  const PowersOf powers(*this, sender);
   if (cell->holds(piece_type::kLollipop) || cell->holds(piece_type::kWrappedLollipop)) {
     cell->SplashDamage();
-  } else if (sign) {
-    cell->destroyBox_sign();
-  } else {
-    cell->destroyBox();
+  } else if (!isSendersOwn) {
+    if (sign) {
+      cell->destroyBox_sign();
+    } else {
+      cell->destroyBox();
+    }
   }
   hitProtectingPanel(*cell);
   unsettle();

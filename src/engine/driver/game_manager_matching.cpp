@@ -74,8 +74,14 @@ bool GameManager::makesLine(Board& at, int slot) const {
 bool GameManager::validateMatch(int checkNum, int xPos, int yPos, const MatchLines& lines) {
   PieceDefinition& kind = *pieceTypes.at(checkNum);
   const bool makesSpecial = checkNum != piece_type::kNormal;
+  // What the match sets off works for it, and spares the special that it makes.
+  const PowersOf powers(*this, matchesMade_ + 1);
   if ((makesSpecial && !matchesMakeSpecials) || !kind.matchConditions(xPos, yPos, lines)) {
     return true;
+  }
+  ++matchesMade_;
+  if (Board& origin = board(xPos, yPos); origin.justCreated()) {
+    origin.piece()->madeByMatch = matchesMade_;
   }
   increaseCombo();
   increaseScore(kind.scorePerCube, xPos, yPos);

@@ -1,3 +1,7 @@
+#include <numeric>
+#include <optional>
+
+#include "data/weighted_draw.h"
 #include "engine/game_manager.h"
 #include "engine/kinds/normal_piece.h"
 #include "engine/qvx_relay.h"
@@ -19,8 +23,13 @@ constexpr float kBoosterSlideSeconds = 0.5f;
 constexpr float kBoosterSeconds = 0.55f;
 /// One pair is exchanged for every so many pieces.
 constexpr std::size_t kCellsPerPair = 3;
-/// The jar tries this many orders of the pieces that it has, and then as many fresh colourings.
+/// The jar tries this many orders of the pieces that it has; then as many again with their colours
+/// in other places, where the level collects colours; and then as many with new colours.
 constexpr int kMixtures = 200;
+/// How many colours one search for a colouring with a move may try, piece by piece.
+constexpr int kColouringSteps = 1000;
+/// The colour of a piece while a new one is being chosen for it.
+constexpr int kUncoloured = -1;
 
 bool isMixed(const Board& cell, bool shadedToo) {
   return cell.isFilled() && !cell.isFaceDown() &&
@@ -136,54 +145,95 @@ Routine GameManager::resetBoardRefreash() {
 }
 
 bool GameManager::mixUntilPlayable() {
-  for (int attempt = 0; attempt < 2 * kMixtures; ++attempt) {
-    for (const auto& [first, second] : choosePairs(true)) {
-      std::swap(first->piece()->pd, second->piece()->pd);
-      std::swap(first->piece()->slotNum, second->piece()->slotNum);
-    }
-    if (attempt < kMixtures) {
-      if (!movablePieces().empty()) {
+  // New colours are the last resort. On a level that collects colours, the pieces' own colours in
+  // other places come first.
+  enum class Colours { Kept, Rearranged, New };
+  std::vector stages{Colours::Kept};
+  if (QVXUtils::wc->isGetTypesGame) {
+    stages.push_back(Colours::Rearranged);
+  }
+  stages.push_back(Colours::New);
+  for (const Colours stage : stages) {
+    for (int attempt = 0; attempt < kMixtures; ++attempt) {
+      for (const auto& [first, second] : choosePairs(true)) {
+        std::swap(first->piece()->pd, second->piece()->pd);
+        std::swap(first->piece()->slotNum, second->piece()->slotNum);
+      }
+      if (stage == Colours::Kept ? !movablePieces().empty()
+                                 : recolourForAMove(stage == Colours::Rearranged)) {
         return true;
       }
-      // New colours are the last resort. On a level that collects colours, a colouring that keeps
-      // each colour's count comes first.
-    } else if ((QVXUtils::wc->isGetTypesGame && recolourForAMove(true)) ||
-               recolourForAMove(false)) {
-      return true;
     }
   }
   return false;
 }
 
-// No new colour puts its piece in a line at once.
 bool GameManager::recolourForAMove(bool keepsCounts) {
   std::vector<Board*> plain;
   std::ranges::copy_if(cells_, std::back_inserter(plain), [](const Board* cell) {
     return isMixed(*cell, true) && cell->holds(piece_type::kNormal) && !isSauce(*cell);
   });
+  Random::game().shuffle(plain);
   std::vector<int> before;
-  std::array<int, colour_slot::kListLength> unplaced{};
-  for (const Board* cell : plain) {
-    before.push_back(cell->piece()->slotNum);
-    ++unplaced.at(cell->piece()->slotNum);
+  std::optional<ColourCounts> unplaced;
+  if (keepsCounts) {
+    unplaced.emplace();
   }
-  auto& plants = *pieceKind<NormalPiece>();
-  const bool coloured = std::ranges::all_of(plain, [&](Board* cell) {
-    const auto colour = plants.drawColourAmong([&](int slot) {
-      return (!keepsCounts || unplaced.at(slot) > 0) && !makesLine(*cell, slot);
-    });
-    if (colour) {
-      cell->piece()->slotNum = *colour;
-      --unplaced.at(*colour);
+  for (Board* cell : plain) {
+    before.push_back(cell->piece()->slotNum);
+    if (unplaced) {
+      ++unplaced->at(cell->piece()->slotNum);
     }
-    return colour.has_value();
-  });
-  if (coloured && !movablePieces().empty()) {
+    cell->piece()->slotNum = kUncoloured;
+  }
+  int steps = kColouringSteps;
+  if (colourInTurn(plain, unplaced ? &*unplaced : nullptr, steps)) {
     return true;
   }
   for (std::size_t i = 0; i < plain.size(); ++i) {
     plain[i]->piece()->slotNum = before[i];
   }
+  return false;
+}
+
+// No colour puts its piece in a line at once. A piece not coloured yet lines up with nothing.
+bool GameManager::colourInTurn(std::span<Board* const> cells, ColourCounts* unplaced, int& steps) {
+  if (cells.empty()) {
+    return !movablePieces().empty();
+  }
+  Board& cell = *cells.front();
+  std::array<bool, colour_slot::kListLength> tried{};
+  const auto allowed = [&](int slot) { return !tried.at(slot) && !makesLine(cell, slot); };
+  auto& plants = *pieceKind<NormalPiece>();
+  for (; steps > 0; --steps) {
+    std::optional<int> colour;
+    if (unplaced) {
+      ColourCounts chances{};
+      for (int slot = 0; slot < colour_slot::kListLength; ++slot) {
+        chances.at(slot) = allowed(slot) ? unplaced->at(slot) : 0;
+      }
+      if (std::reduce(chances.begin(), chances.end()) > 0) {
+        colour = drawWeighted(chances);
+      }
+    } else {
+      colour = plants.drawColourAmong(allowed);
+    }
+    if (!colour) {
+      break;
+    }
+    tried.at(*colour) = true;
+    cell.piece()->slotNum = *colour;
+    if (unplaced) {
+      --unplaced->at(*colour);
+    }
+    if (colourInTurn(cells.subspan(1), unplaced, steps)) {
+      return true;
+    }
+    if (unplaced) {
+      ++unplaced->at(*colour);
+    }
+  }
+  cell.piece()->slotNum = kUncoloured;
   return false;
 }
 

@@ -63,12 +63,17 @@ bool BombPiece::performPower(Cell arrayRef) {
 
 Routine BombPiece::newDoBombPower(Cell arrayRef) {
   const InFlight running = inFlight();
+  // The second blast is still the work of whatever set the bomb off.
+  const int sender = gm().powersOf();
   const auto bomb = lightFuse(arrayRef);
   doBombPower(arrayRef, 1);
   co_await seconds(kFuseSeconds);
   // A match may have made a new special in the bomb's place, which must not go off with it.
   if (bomb->isOnBoard() && bomb->markedForDestroy) {
-    doBombPower(bomb->master->arrayRef, 1);
+    {
+      const GameManager::PowersOf powers(gm(), sender);
+      doBombPower(bomb->master->arrayRef, 1);
+    }
     co_await seconds(kAftermathSeconds);
   }
 }
