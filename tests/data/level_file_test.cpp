@@ -79,7 +79,7 @@ TEST(LevelFile, WhatIsWrittenReadsBack) {
   EXPECT_THAT(xml, HasSubstr("<isOctopusGame>True<"));
   EXPECT_THAT(xml, HasSubstr("<Element0>3,2</Element0>"));
 
-  const std::string plain = sketch::read(". . . .").serialise(1);
+  const std::string plain = sketch::read("goals score:1000\n. . . .").serialise(1);
   EXPECT_THAT(plain, HasSubstr("<allowedMoves>40<"));
   EXPECT_THAT(plain, testing::Not(HasSubstr("TimeGiven")));
 }
@@ -170,6 +170,9 @@ TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
       {"goals jelly:2\nJr . . .\nset isMultiCollectGame False\nset isColorJellyEnd True\n"
        "set needColorJelly 0",
        "needColorJelly: asks for nothing"},
+      // Without a goal, a level is won when its time or its moves run out, whatever was done.
+      {"time 60\n. . . .", "LevelTarget: sets no goal"},
+      {"moves 20\n. . . .", "LevelTarget: sets no goal"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { sketch::read(text); }, ThrowsMessage<LevelFileError>(HasSubstr(message)))
@@ -178,11 +181,17 @@ TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
 }
 
 TEST(LevelFile, TheBoardsThatCanBePlayedPass) {
+  // A score to pass is the goal of the boards that are not about goals.
+  const auto scored = [](std::string_view board) {
+    return sketch::read(fmt::format("goals score:1000\n{}", board));
+  };
+  for (const char* board : {"frameless\n. . . . . . . . .", "frameless\n.\n.\n.\n.", ". - .\n. . .",
+                            "frameless\n- - - - - - - - - - -\n- . . . . . . . . . -",
+                            "colours b y g\n. . . .", "frameless\nC S I F", ". . .\n- . -"}) {
+    EXPECT_NO_THROW(scored(board)) << board;
+  }
   for (const char* text :
-       {"frameless\n. . . . . . . . .", "frameless\n.\n.\n.\n.", ". - .\n. . .",
-        "frameless\n- - - - - - - - - - -\n- . . . . . . . . . -", "colours b y g\n. . . .",
-        "frameless\nC S I F", ". . .\n- . -",
-        "goals r:4\n. . . .\nset numToGet[3] 0\n"
+       {"goals r:4\n. . . .\nset numToGet[3] 0\n"
         "set isMultiCollectGame False",
         "goals r:4 monster:1\nR . . .\nset isMultiCollectGame False\nset typeEndsGame True\n"
         "set numToGet[3] 0"}) {
@@ -190,9 +199,9 @@ TEST(LevelFile, TheBoardsThatCanBePlayedPass) {
   }
   // A row lines up on squares only; a slant is a line on hexagons.
   Settings::current().boardType = BoardType::Hexagon;
-  EXPECT_THAT([] { sketch::read(". . . ."); }, ThrowsMessage<LevelFileError>(HasSubstr("no line")));
-  EXPECT_NO_THROW(sketch::read("frameless\n- . .\n. . -"));
-  EXPECT_NO_THROW(sketch::read("frameless\n. - -\n. . .\n- - ."));
+  EXPECT_THAT([&] { scored(". . . ."); }, ThrowsMessage<LevelFileError>(HasSubstr("no line")));
+  EXPECT_NO_THROW(scored("frameless\n- . .\n. . -"));
+  EXPECT_NO_THROW(scored("frameless\n. - -\n. . .\n- - ."));
   Settings::current() = {};
 }
 

@@ -16,7 +16,7 @@ void expectSketch(LevelFile level, const std::string& text) {
 
 TEST(LevelEditor, TogglesWrapAroundAndBringDefaultStrengths) {
   // A level has room for a line of three, which the editor then takes away.
-  LevelFile level = sketch::read("frameless\n. BI . .");
+  LevelFile level = sketch::read("frameless\ngoals score:1000\n. BI . .");
   const LevelLayout& layout = level.layout;
   LevelEditor editor(level);
   editor.ShanLie(4);
@@ -66,7 +66,7 @@ TEST(LevelEditor, EverythingMovesWithItsCellWhenTheBoardChangesSize) {
 }
 
 TEST(LevelEditor, HolesGetTheSkinThatFitsTheirNeighbours) {
-  EXPECT_THAT(sketch::read(". . .\n. - .\n. . -").layout.pStrength,
+  EXPECT_THAT(sketch::read("goals score:1000\n. . .\n. - .\n. . -").layout.pStrength,
               ElementsAre(13, 10, 10, 10, 14,  //
                           9, 0, 0, 0, 8,       //
                           9, 0, 2, 0, 8,       //

@@ -81,10 +81,11 @@ TEST(Mechanics, APieceTakenAtTheEndOfASlideDoesNotFire) {
 }
 
 TEST(Mechanics, AMixDecidesTheFirstPiecesOfItsCells) {
-  Driver game(
-      {.scene = "GameScene",
-       .level = 7,
-       .sketches = {{7, "moves 9\ncolours 6\nmix 1 r\n.*1 . .*1 . .*1 . .*1\n. . . . . . ."}}});
+  Driver game({.scene = "GameScene",
+               .level = 7,
+               .sketches = {{7,
+                             "moves 9\ncolours 6\ngoals score:1000\nmix 1 r\n"
+                             ".*1 . .*1 . .*1 . .*1\n. . . . . . ."}}});
   for (const int x : {1, 3, 5, 7}) {
     EXPECT_EQ(QVXUtils::gm->board(x, 2).piece()->slotNum, colour_slot::kRed) << x;
   }

@@ -29,7 +29,8 @@ TEST(Sketch, TheGridIsFramedAndItsTokensLandOnTheirCells) {
   EXPECT_THAT(level.goals.treasureGoal, ElementsAre(Cell{1, 1}, Cell{2, 1}, Cell{3, 1}));
   EXPECT_TRUE(level.goals.isMultiCollectGame);
   EXPECT_FALSE(level.goals.isScoreGame || level.goals.startGameImmediately);
-  EXPECT_FALSE(sketch::read(". . . .").goals.isMultiCollectGame) << "it would be won at once";
+  EXPECT_FALSE(sketch::read("goals score:1000\n. . . .").goals.isMultiCollectGame)
+      << "a score is passed on the way, and the level goes on";
 }
 
 TEST(Sketch, CagesAndColoursAreWorkedOut) {
@@ -67,7 +68,7 @@ TEST(Sketch, AFaultNamesItsLineOrLevel) {
       {"level 1\n. rg", "s:2: \"rg\": a cell has one colour"},
       {"goals buter:3", "s:1: \"buter:3\""},
       {"level 1\n.\nlevel 1\n.", "s:3: level 1 is there twice"},
-      {"level 1\n. . . .\nlevel 2\nmoves 5", "s: level 2: there is no grid"},
+      {"level 1\ngoals score:1000\n. . . .\nlevel 2\nmoves 5", "s: level 2: there is no grid"},
       {"level 4\nspawn silver:5\n.", "s: level 4: CanDropSilverCoin: has no effect"},
       {"*2", "s: there is no line \"mix 2\""},
       {".\nset moves 3", "s: a level has no field \"moves\""}};
@@ -78,9 +79,12 @@ TEST(Sketch, AFaultNamesItsLineOrLevel) {
 }
 
 TEST(Sketch, APortalThatFeedsItselfIsRefused) {
-  EXPECT_THROW(sketch::read("Q1 .\n. .\nP1 ."), LevelFileError);
-  EXPECT_THROW(sketch::read("E1 .\n. .\nD1 ."), LevelFileError);
-  EXPECT_NO_THROW(sketch::read("E1 .\n# .\nD1 ."));
+  const auto read = [](std::string_view board) {
+    return sketch::read(fmt::format("goals score:1000\n{}", board));
+  };
+  EXPECT_THROW(read("Q1 .\n. .\nP1 ."), LevelFileError);
+  EXPECT_THROW(read("E1 .\n. .\nD1 ."), LevelFileError);
+  EXPECT_NO_THROW(read("E1 .\n# .\nD1 ."));
 }
 
 }  // namespace

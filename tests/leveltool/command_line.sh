@@ -48,7 +48,7 @@ refused 1 "dull.xml: normalPiece: the colours that drop in are 1" check dull.xml
 refused 2 "FILE" check
 
 # A row lines up on squares, but not on hexagons, which the settings may ask for.
-printf 'level 5\n. . . .\n' >row.txt
+printf 'level 5\ngoals score:1000\n. . . .\n' >row.txt
 "$tool" import row.txt --out levels
 "$tool" check levels/5.xml
 echo '{"boardType": "hexagon"}' >hexagons.json

@@ -98,8 +98,12 @@ std::string singleSpaced(std::string_view text) {
 }  // namespace
 
 SmallBoard::SmallBoard(std::string_view grid, std::string_view header, std::string_view settings) {
+  // A level needs a goal: without one of the test's own, a score that play never reaches.
+  const std::string_view goal =
+      header.find("goals") == std::string_view::npos ? "goals score:100000000\n" : "";
   const auto levelOf = [&](std::string_view rows) {
-    return sketch::read(fmt::format("moves 50\ncolours 6\n{}\n{}", header, colouredRows(rows)));
+    return sketch::read(
+        fmt::format("moves 50\ncolours 6\n{}{}\n{}", goal, header, colouredRows(rows)));
   };
   LevelFile level;
   try {

@@ -435,6 +435,9 @@ class LevelCheck {
               "asks for nothing, and the level ends once this goal is met, so it ends before the "
               "first move");
     }
+    require(goals_.isScoreGame ||
+                std::ranges::any_of(goals, [](const Goal& goal) { return goal.enabled; }),
+            "LevelTarget", "sets no goal, so the level would be won without a move that matters");
     require(!goals_.isMultiCollectGame ||
                 std::ranges::any_of(
                     goals, [](const Goal& goal) { return goal.enabled && !goal.metAtTheStart; }),
