@@ -12,9 +12,9 @@ using namespace widgets;
 
 /// Often enough that a shell leaves, and a level ends, as soon as the player sees that it should.
 constexpr float kCheckSeconds = 0.2f;
-/// The end of a won level: a line piece for every eight moves left, which with its falls that
+/// The end of a won level: a line piece for every six moves left, which with its falls that
 /// quicken meanwhile shows the win panel within ten seconds of the goal banner.
-constexpr int kMovesPerSpecial = 8;
+constexpr int kMovesPerSpecial = 6;
 constexpr float kBonusDropSpeed = 0.1f;
 
 void buildBoss(Object& boss) {
