@@ -106,8 +106,8 @@ class GameManager : public Component, public LevelInfo {
   bool isCheckingPossibleMoves = false;
   bool canMove = true;
   bool canSwap = true;
-  /// Lines of four and more make special pieces. The end of a won level turns this off while it
-  /// sets off the leftovers, whose cascades could otherwise go on making specials for ever.
+  /// Lines of four and more make special pieces. The end of a won level turns this off once its
+  /// leftovers' cascades have gone on for a while, as they could otherwise go on for ever.
   bool matchesMakeSpecials = true;
   /// 0: no move; 1: a move is being resolved; 2: its mechanics have acted, and the board settles.
   int isMoving = 0;

@@ -116,6 +116,9 @@ class WinningConditions : public Component, public LevelGoals {
   [[nodiscard]] bool isOutOfTime() const { return isTimerGame && timeKeeper >= TimeGiven; }
   /// Nothing is under way on the board, and nothing is about to start by itself.
   [[nodiscard]] bool isBoardAtRest() const;
+  /// At rest but for the powers that only keep the turn closed after their last hit: the end of
+  /// a won level, which has no turn to give, waits for nothing more.
+  [[nodiscard]] bool isBoardStill() const;
   void validateWinLose();
   /// Closes the level for good and shows the result.
   void noBuyMoves();
@@ -151,6 +154,11 @@ class WinningConditions : public Component, public LevelGoals {
   float secondsPerSpecial = 5;
   int movesPerSpecial = 5;
   bool popSpecialsBeforeEnd = true;
+  /// How long the leftovers' cascades make specials and drop coins, as in play, before the end
+  /// stops feeding a chain that may never end.
+  float bonusChainSeconds = 1.5f;
+  /// Seconds per cell of a fall while the leftovers go off; 0 keeps the board's own.
+  float bonusDropSpeed = 0;
   std::vector<Board*> specialLeftOvers;
   /// Null when the board had no room for the last gift.
   Board* selected_temp = nullptr;

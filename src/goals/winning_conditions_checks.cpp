@@ -159,8 +159,12 @@ bool WinningConditions::isPlayerWon() const {
 }
 
 bool WinningConditions::isBoardAtRest() const {
+  return isBoardStill() && !anyPowerRunning();
+}
+
+bool WinningConditions::isBoardStill() const {
   // `canSwap` is off while a move, a booster or a freed monster is at work.
-  return gm->canSwap && gm->isSettled() && !anyPowerRunning() && !gm->isSwapping() &&
+  return gm->canSwap && gm->isSettled() && !anyPowerAtWork() && !gm->isSwapping() &&
          !gm->isReshuffling() && releaseMonsterNum.empty() &&
          std::ranges::none_of(gm->cells(), &Board::isMarked);
 }

@@ -69,8 +69,10 @@ Routine WinningConditions::gameOver() {
 }
 
 Routine WinningConditions::finishPlay() {
-  // The refresh can itself set the board moving, by taking a treasure off it.
-  for (refreshGoals(); !isBoardAtRest(); refreshGoals()) {
+  // Once the level is won no turn follows, which a power might hold closed. The refresh can
+  // itself set the board moving, by taking a treasure off it.
+  const auto rests = [this] { return isPlayerWon() ? isBoardStill() : isBoardAtRest(); };
+  for (refreshGoals(); !rests(); refreshGoals()) {
     co_await seconds(kRestPollSeconds);
   }
 }
@@ -85,31 +87,46 @@ Routine WinningConditions::spendLeftovers() {
 }
 
 Routine WinningConditions::popRemainingSpecials() {
-  // The cascades of the bonus make no specials and drop no coins, or on a board of few colours
-  // they would feed it for ever. What is on the board goes off one by one, and what was falling
-  // meanwhile all together once it has landed.
-  gm->matchesMakeSpecials = false;
-  while (hasRemainingSpecials()) {
-    for (auto shots = specialLeftOvers.size(); shots > 0 && hasRemainingSpecials();) {
-      shots -= popASpecialPiece() ? 1 : 0;
-      co_await seconds(kVolleySeconds);
+  // While the bonus is young its cascades play as any others do: lines make specials, coins drop,
+  // and each leftover goes off as soon as it rests. A chain still going after a while may never
+  // end, as on a board of few colours, so from then on lines make no specials, no coins drop and
+  // whatever is left goes off all together as soon as it has landed.
+  const float started = Time::now();
+  const float boardDropSpeed = gm->gravityDropSpeed;
+  if (bonusDropSpeed > 0) {
+    gm->gravityDropSpeed = bonusDropSpeed;
+  }
+  for (refreshGoals(); hasRemainingSpecials() || !isBoardStill(); refreshGoals()) {
+    if (gm->matchesMakeSpecials && Time::now() - started >= bonusChainSeconds) {
+      gm->matchesMakeSpecials = false;
+      CanDropCoin = false;
     }
-    co_await finishPlay();
-    CanDropCoin = false;
-    popAllSpecials();
+    if (!gm->matchesMakeSpecials) {
+      popAllSpecials();
+      co_await seconds(kRestPollSeconds);
+    } else if (!specialLeftOvers.empty() && popASpecialPiece()) {
+      co_await seconds(kVolleySeconds);
+    } else {
+      co_await seconds(kRestPollSeconds);
+    }
   }
   gm->matchesMakeSpecials = true;
+  gm->gravityDropSpeed = boardDropSpeed;
   co_await seconds(kBreathSeconds);
 }
 
 void WinningConditions::popAllSpecials() {
+  bool fired = false;
   for (Board* cell : specialLeftOvers) {
-    // One that is falling goes off in the next volley, once it has landed.
+    // One that is falling goes off once it has landed.
     if (!cell->isFalling && isLeftOver(*cell)) {
       cell->forceDestroyBox();
+      fired = true;
     }
   }
-  gm->unsettle();
+  if (fired) {
+    gm->unsettle();
+  }
 }
 
 Routine WinningConditions::settleLoss() {

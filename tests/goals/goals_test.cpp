@@ -23,7 +23,8 @@ class Level : public SmallBoard {
     const auto isOffered = [] { return ui().buyMorePanel->activeSelf(); };
     driver().waitUntil([&] { return isOffered() || gm().gameState == GameState::GameOver; },
                        "the result", 180);
-    EXPECT_TRUE(wc().isBoardAtRest());
+    // A won level has no turn to give back, which a power's last seconds might hold closed.
+    EXPECT_TRUE(wc().isPlayerWon() ? wc().isBoardStill() : wc().isBoardAtRest());
     if (isOffered()) {
       return Outcome::Offer;
     }
@@ -158,11 +159,33 @@ TEST(Ending, LeftoverMovesBecomeLinePiecesThatAllGoOff) {
 TEST(Ending, ManyLeftoverMovesAllGoOffAndLinesMakeSpecialsAgain) {
   Level level("g b y r g b / b y r g b y / y r r b y r / r r b y r g / g b y r g b / b y r g b y",
               "moves 40\ncolours b y r g\ngoals r:3");
+  level.wc().movesPerSpecial = 5;
   level.gm().draggedFromHere({3, 4}, {3, 3});
   EXPECT_EQ(level.playOut(), Outcome::Won);
   EXPECT_LE(level.wc().SpecialHVNeed, -7);
   EXPECT_THAT(level.picture(), testing::Not(testing::ContainsRegex("[hvxwz]")));
   EXPECT_TRUE(level.gm().matchesMakeSpecials);
+}
+
+TEST(Ending, ABoardOfThreeColoursEndsWithEverySpecialGoneOff) {
+  Level level("y r b y r b / r b y r b y / b y r r y r / y r r y r b / r b y r b y / b y r b y r",
+              "moves 40\ncolours b y r\ngoals r:3");
+  level.gm().draggedFromHere({4, 4}, {4, 3});
+  EXPECT_EQ(level.playOut(), Outcome::Won);
+  EXPECT_THAT(level.picture(), testing::Not(testing::ContainsRegex("[hvxwz]")));
+  EXPECT_TRUE(level.gm().matchesMakeSpecials);
+}
+
+TEST(Ending, TheCascadesOfTheBonusMakeSpecialsThatGoOffToo) {
+  // When the line piece clears its row, the first column closes up into four apples.
+  Level level("r b y b y / r g b y g / hg b y g b / r y g b y / r b y g b",
+              "moves 5\ncolours b y r g\ngoals r:1");
+  level.wc().specialTheLeftovers = false;
+  level.gm().matchCount[colour_slot::kRed] = 1;
+  EXPECT_EQ(level.playOut(), Outcome::Won);
+  const WinningConditions& wc = level.wc();
+  EXPECT_LE(wc.SpecialHVNeed + wc.SpecialBoomNeed + wc.SpecialRainbowNeed, -2);
+  EXPECT_THAT(level.picture(), testing::Not(testing::ContainsRegex("[hvxwz]")));
 }
 
 TEST(Ending, LeftoverTimeIsSpentToo) {

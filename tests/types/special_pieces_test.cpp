@@ -120,6 +120,19 @@ TEST(SpecialPieces, AFiredBombBlastsAgainWhereItHasFallen) {
   board.settle();
 }
 
+TEST(SpecialPieces, ABombsLastSecondsHoldTheTurnAlone) {
+  SmallBoard board(". . . / . x . / . . .");
+  board.hit({2, 2});
+  // Between its blasts, and after the second.
+  board.driver().wait(1);
+  EXPECT_TRUE(anyPowerAtWork());
+  board.driver().wait(1.8f);
+  EXPECT_TRUE(anyPowerRunning());
+  EXPECT_FALSE(anyPowerAtWork());
+  board.settle();
+  EXPECT_FALSE(anyPowerRunning());
+}
+
 TEST(SpecialPieces, ASpecialMadeInTheCellOfAFiredBombStays) {
   SmallBoard board(". xr . . / r . r r");
   board.delayRefills(3);

@@ -211,21 +211,26 @@ Closing closing(int colours, std::uint64_t seed) {
   return {seconds(Time::frameCount() - ended), specialsOnBoard()};
 }
 
-void printBoard() {
-  fmt::print("turn back, game seconds from the release (median and longest of {} seeds)\n", kSeeds);
+void printTurns(int seeds) {
+  fmt::print("turn back, game seconds from the release (median and longest of {} seeds)\n", seeds);
   for (const Case& each : boardCases()) {
     std::vector<double> samples;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
+    for (int seed = 1; seed <= seeds; ++seed) {
       samples.push_back(turnBack(each, static_cast<std::uint64_t>(seed)));
     }
     fmt::print("  {:<14} {:5.2f} {:5.2f}\n", each.name, share(samples, 50), share(samples, 100));
   }
+}
+
+void printClosings(int seeds) {
   fmt::print(
-      "7x7 won on the first move, 29 moves left: seconds from the goal banner to the win panel\n");
-  for (const int colours : {4, 5}) {
+      "7x7 won on the first move, 29 moves left: seconds from the goal banner to the win panel\n"
+      "(median and longest of {} seeds)\n",
+      seeds);
+  for (const int colours : {3, 4, 5}) {
     std::vector<double> samples;
     int mostLeft = 0;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
+    for (int seed = 1; seed <= seeds; ++seed) {
       const Closing run = closing(colours, static_cast<std::uint64_t>(seed));
       samples.push_back(run.seconds);
       mostLeft = std::max(mostLeft, run.specialsLeft);
@@ -263,7 +268,9 @@ void addPaceCommand(CLI::App& app) {
   struct Request {
     std::vector<int> levels{1, Commondata::GameTotalLevelNumber};
     std::uint64_t seed = 1;
+    int seeds = kSeeds;
     bool boardOnly = false;
+    bool closingOnly = false;
   };
   const auto request = std::make_shared<Request>();
   CLI::App& command =
@@ -272,10 +279,17 @@ void addPaceCommand(CLI::App& app) {
       ->delimiter('-')
       ->expected(1, 2);
   command.add_option("--seed", request->seed, "The seed of the levels' runs");
+  command.add_option("--seeds", request->seeds, "Seeds of each case on an open board")
+      ->check(CLI::PositiveNumber);
   command.add_flag("--board-only", request->boardOnly, "Only the cases on an open board");
+  command.add_flag("--closing-only", request->closingOnly,
+                   "Only the end of a level won on an open board");
   command.callback([request] {
-    printBoard();
-    if (!request->boardOnly) {
+    if (!request->closingOnly) {
+      printTurns(request->seeds);
+    }
+    printClosings(request->seeds);
+    if (!request->boardOnly && !request->closingOnly) {
       printLevels(request->levels, request->seed);
     }
   });

@@ -12,6 +12,10 @@ using namespace widgets;
 
 /// Often enough that a shell leaves, and a level ends, as soon as the player sees that it should.
 constexpr float kCheckSeconds = 0.2f;
+/// The end of a won level: a line piece for every six moves left, which with its falls that
+/// quicken meanwhile shows the win panel within ten seconds of the goal banner.
+constexpr int kMovesPerSpecial = 6;
+constexpr float kBonusDropSpeed = 0.1f;
 
 void buildBoss(Object& boss) {
   boss.setScale(kBoardUnitsPerPixel);
@@ -51,6 +55,8 @@ void buildSpark(Object& spark) {
 void wireGoals(Object& gameManagerObject) {
   auto& goals = gameManagerObject.require<WinningConditions>();
   goals.checkSpeed = kCheckSeconds;
+  goals.movesPerSpecial = kMovesPerSpecial;
+  goals.bonusDropSpeed = kBonusDropSpeed;
   goals.BossSprite = Template("Boss", buildBoss);
   goals.bloodbar = Template("BloodBar", buildBloodBar);
   goals.SnowMonsterSprite = Template("SnowMonster", buildSnowMonster);

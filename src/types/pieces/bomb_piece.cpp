@@ -74,6 +74,7 @@ Routine BombPiece::newDoBombPower(Cell arrayRef) {
       const GameManager::PowersOf powers(gm(), sender);
       doBombPower(bomb->master->arrayRef, 1);
     }
+    const Aftermath resting;
     co_await seconds(kAftermathSeconds);
   }
 }

@@ -6,6 +6,9 @@ namespace quillby {
 
 /// Whether a special piece still has an effect in flight, which the turn must wait for.
 bool anyPowerRunning();
+/// Whether an effect in flight still has something to do on the board, other than keeping the
+/// turn closed for a while after its last hit.
+bool anyPowerAtWork();
 void resetPowerCounters();
 
 /// Keeps one of the counters raised for as long as it lives. As a local of a routine, it lowers the
@@ -20,6 +23,16 @@ class InFlight {
 
  private:
   int* counter_;
+};
+
+/// Marks the rest of a routine, after its last hit, as a wait that only keeps the turn closed. The
+/// routine's own `InFlight` stays raised meanwhile.
+class Aftermath {
+ public:
+  Aftermath();
+  Aftermath(const Aftermath&) = delete;
+  Aftermath& operator=(const Aftermath&) = delete;
+  ~Aftermath();
 };
 
 }  // namespace quillby

@@ -152,6 +152,7 @@ Routine SpecialFive::specialFiveColored(Board* centre, int colour, float delay) 
     }
   }
   setBoardHeld(false);
+  const Aftermath resting;
   co_await seconds(kAftermathSeconds);
 }
 
