@@ -224,8 +224,11 @@ TEST(CrashSoak, AKilledGameLeavesTheSaveAsSomeWholeFrameLeftIt) {
                       : moment == Moment::WhileSaving ? chance.range(2, writes + 1)
                                                       : 0;
     const TempFolder folder;
+    // What the killed game leaves in its own temporary folders goes with this one.
+    const TempFolder scratch;
     const pid_t game = fork();
     if (game == 0) {
+      setenv("TMPDIR", scratch.path().c_str(), 1);
       SaveKiller killer;
       killer.arm(frame, write);
       spendClaimAndWin(folder.path(), [&] { killer.frameEnded(); });
