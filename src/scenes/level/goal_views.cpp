@@ -12,10 +12,12 @@ using namespace widgets;
 
 /// Often enough that a shell leaves, and a level ends, as soon as the player sees that it should.
 constexpr float kCheckSeconds = 0.2f;
-/// The end of a won level: a line piece for every six moves left, which with its falls that
-/// quicken meanwhile shows the win panel within ten seconds of the goal banner.
+/// The end of a won level: a line piece for every six moves left, falls that quicken meanwhile, and
+/// cascades that make specials for its first 0.75 s only, which shows the win panel within ten
+/// seconds of the goal banner.
 constexpr int kMovesPerSpecial = 6;
 constexpr float kBonusDropSpeed = 0.1f;
+constexpr float kBonusChainSeconds = 0.75f;
 
 void buildBoss(Object& boss) {
   boss.setScale(kBoardUnitsPerPixel);
@@ -57,6 +59,7 @@ void wireGoals(Object& gameManagerObject) {
   goals.checkSpeed = kCheckSeconds;
   goals.movesPerSpecial = kMovesPerSpecial;
   goals.bonusDropSpeed = kBonusDropSpeed;
+  goals.bonusChainSeconds = kBonusChainSeconds;
   goals.BossSprite = Template("Boss", buildBoss);
   goals.bloodbar = Template("BloodBar", buildBloodBar);
   goals.SnowMonsterSprite = Template("SnowMonster", buildSnowMonster);
