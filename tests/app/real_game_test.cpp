@@ -1,11 +1,16 @@
 #include <fcntl.h>
 
+#include "level_ui/game_ui_manager.h"
+#include "level_ui/tutorial/guide_data.h"
 #include "platform/storage/save_file.h"
 #include "playtest/bot/bot.h"
 #include "support/virtual_display.h"
 
 namespace quillby {
 namespace {
+
+constexpr std::uint64_t kSeed = 1;
+constexpr const char* kSeedText = "1";
 
 /// The installed program itself, in a window, followed through its verbose log.
 class RealGame {
@@ -19,7 +24,8 @@ class RealGame {
       dup2(output, STDERR_FILENO);
       setenv("SDL_VIDEODRIVER", "x11", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
-      execl(program.c_str(), "quillby", "--verbose", "--data-dir", folder.c_str(), nullptr);
+      execl(program.c_str(), "quillby", "--verbose", "--seed", kSeedText, "--data-dir",
+            folder.c_str(), nullptr);
       _exit(1);
     }
     close(output);
@@ -59,11 +65,20 @@ std::string moveTo(Vec2 point) {
                      screen::kDesignSize.y - point.y);
 }
 
-TEST(RealGameSoak, PlaysFromLaunchToTheFirstSwapAndStartsAgain) {
-  // A rehearsal without a window finds where everything is.
+/// A drag from one cell's piece onto another's, and the log line of the move that it makes.
+std::pair<std::string, std::string> swapGesture(Swap swap) {
+  return {moveTo(screenPointOf(swap.from)) + "mousedown 1 sleep 0.1 " +
+              moveTo(screenPointOf(swap.to)) + "sleep 0.1 mouseup 1",
+          fmt::format("move {}", QVXUtils::gm->moves + 1)};
+}
+
+TEST(RealGameSoak, PlaysTheFirstLevelFromLaunchToItsWinAndStartsAgain) {
+  // A rehearsal without a window, on the seed that the game is given, finds where everything is
+  // and which moves win the first level. Each gesture waits for the line that the one before it
+  // logs, so the window's game goes through the same boards.
   std::vector<std::pair<std::string, std::string>> gestures;
   {
-    Driver game;
+    Driver game({.seed = kSeed});
     const auto click = [&](const char* path, std::string result) {
       game.waitFor(path);
       game.wait(2);
@@ -79,10 +94,31 @@ TEST(RealGameSoak, PlaysFromLaunchToTheFirstSwapAndStartsAgain) {
     click("PanelPlay/body/play", "scene GameScene");
     gestures.back().first.insert(0, node + " sleep 1.5 ");
     game.waitForScene("GameScene");
-    game.waitUntil(isGuideWaiting);
-    gestures.emplace_back(moveTo(screenPointOf({3, 3})) + "mousedown 1 sleep 0.1 " +
-                              moveTo(screenPointOf({3, 2})) + "sleep 0.1 mouseup 1",
-                          "move 1");
+    Random whim(kSeed);
+    const auto& won = QVXUtils::gm->gum->GameWinPanel;
+    while (!won->isActive()) {
+      std::optional<Swap> swap;
+      if (isGuideWaiting()) {
+        const auto [from, to] = Guidedata::step().exchangepoint;
+        swap = Swap{from, to};
+      } else if (!Guidedata::guide_state && QVXUtils::gm->acceptsInput()) {
+        game.wait(0.5);
+        swap = chooseSwap(*QVXUtils::gm, whim);
+      }
+      if (swap) {
+        gestures.push_back(swapGesture(*swap));
+        dragSwap(game, *swap);
+      }
+      game.step();
+    }
+    // The win may bring a card of tips first.
+    constexpr const char* kWayOut = "GameWinPanel/ButtonGroup/close";
+    game.waitUntil([&] { return game.isVisible(kWayOut) || game.isVisible("page/close"); },
+                   "the win panel or a card");
+    if (!game.isVisible(kWayOut)) {
+      click("page/close", "page/close");
+    }
+    click(kWayOut, "scene map");
   }
 
   const TempFolder folder;
@@ -97,7 +133,7 @@ TEST(RealGameSoak, PlaysFromLaunchToTheFirstSwapAndStartsAgain) {
     EXPECT_FALSE(game.hasLogged("critical"));
   }
   EXPECT_THAT(SaveFile(folder.path()).values(),
-              testing::Contains(testing::Pair("RozaRuvov_Level_Name", SaveFile::Value(1))));
+              testing::Contains(testing::Pair("global_item_level_num", SaveFile::Value(1))));
 
   RealGame again(folder.path());
   EXPECT_TRUE(eventually([&] { return again.hasLogged("scene LoadScene"); }));
