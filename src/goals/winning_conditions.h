@@ -113,6 +113,10 @@ class WinningConditions : public Component, public LevelGoals {
   [[nodiscard]] bool isOutOfMoves() const;
   /// The level is in play, and the next pass of the end checks ends it.
   [[nodiscard]] bool isEndDue() const;
+  /// The level is won on its goals as they stand now, which are first brought up to date as the
+  /// next pass of the status refresh would: the ending has begun with the goals met, or the next
+  /// end check begins it. Nothing is refreshed once the result is decided.
+  [[nodiscard]] bool isWonAsItStands();
   [[nodiscard]] bool isOutOfTime() const { return isTimerGame && timeKeeper >= TimeGiven; }
   /// Nothing is under way on the board, and nothing is about to start by itself.
   [[nodiscard]] bool isBoardAtRest() const;

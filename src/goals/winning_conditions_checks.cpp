@@ -100,6 +100,14 @@ bool WinningConditions::isEndDue() const {
          std::ranges::any_of(endChecks(), &EndCheck::met);
 }
 
+bool WinningConditions::isWonAsItStands() {
+  // A match counts its pieces as it scores, and the refresh follows up to a period later.
+  if (gm->gameState != GameState::GameOver) {
+    refreshGoals();
+  }
+  return isPlayerWon() && (isGameOver || isEndDue());
+}
+
 Routine WinningConditions::timer() {
   while (!isGameOver) {
     ++timeKeeper;

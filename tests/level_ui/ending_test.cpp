@@ -311,6 +311,49 @@ TEST_F(LevelInterface, LeavingAWonLevelBeforeItsResultKeepsTheWinItsGiftAndTheHe
   }
 }
 
+TEST_F(LevelInterface, ALevelLeftInAnyFrameAfterItsWinningMatchScoresIsWon) {
+  // The goals are refreshed every 0.2 s: six frames, after each of which the match may come.
+  constexpr int kFramesPerRefresh = 6;
+  std::set<int> framesBeforeTheRefresh;
+  for (int lead = 0; lead < kFramesPerRefresh; ++lead) {
+    // From the frame after the match scores to the one in which the refresh marks the goal met.
+    bool refreshed = false;
+    for (int frames = 0; !refreshed; ++frames) {
+      for (const bool closesTheGame : {false, true}) {
+        SCOPED_TRACE(testing::Message() << lead << " frames before the swap, " << frames
+                                        << " after the score" << (closesTheGame ? ", closed" : ""));
+        open(4, "moves 9\ngoals r:3");
+        game->step(lead);
+        matchApples();
+        game->waitUntil([] { return QVXUtils::gm->score > 0; }, "the winning match");
+        game->step(frames);
+        // Read before anything brings the goals up to date.
+        refreshed = goals().collectedAll;
+        if (!refreshed) {
+          framesBeforeTheRefresh.insert(frames);
+        }
+        if (!closesTheGame) {
+          EXPECT_EQ(leaveThroughThePause(*game), "Your win is saved,\nand your heart is kept.");
+        }
+        game->restart();
+        EXPECT_EQ(saved().heart_num, 5);
+        EXPECT_EQ(saved().level_num, 4);
+        ASSERT_EQ(std::ssize(saved().level_infos), 4);
+        EXPECT_EQ(saved().level_infos.back()[2], 1) << "one win";
+      }
+    }
+  }
+  EXPECT_EQ(std::ssize(framesBeforeTheRefresh), kFramesPerRefresh - 1) << "every frame is tried";
+}
+
+TEST_F(LevelInterface, WithNoHeartLeftGivingUpSaysThatNoneIsTaken) {
+  open(7, kEndless);
+  GameDataManager::Instance->setHeartNum(0);
+  EXPECT_EQ(leaveThroughThePause(*game), "If you leave now,\nthis level is lost.");
+  EXPECT_EQ(saved().heart_num, 0);
+  EXPECT_EQ(saved().level_num, 0);
+}
+
 TEST_F(LevelInterface, AScorePassedWithMovesToPlayIsNoWinYetAndLeavingItCostsAHeart) {
   open(7, "moves 9\ngoals score:10");
   matchApples();
