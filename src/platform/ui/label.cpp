@@ -62,11 +62,14 @@ std::vector<Line> breakLines(std::u32string_view text, float limit, Glyphs& glyp
   return lines;
 }
 
+}  // namespace
+
 /// The lines of a text and the font size at which they fit their style's limits.
-struct Layout {
-  Layout(std::u32string_view text, const TextStyle& style, Glyphs& glyphs) : size(style.size) {
+struct Label::Layout {
+  Layout(std::string_view utf8, const TextStyle& look, Glyphs& glyphs)
+      : text(utf8), style(look), letters(decodeUtf8(utf8)), size(look.size) {
     for (int step = 0;; ++step, size *= kShrinkStep) {
-      lines = breakLines(text, style.wrapWidth / size, glyphs);
+      lines = breakLines(letters, style.wrapWidth / size, glyphs);
       const float width = std::ranges::max(lines, {}, &Line::width).width * size;
       const float height = (static_cast<float>(lines.size() - 1) * style.lineSpacing + 1) * size;
       const bool tooBig =
@@ -76,12 +79,29 @@ struct Layout {
       }
     }
   }
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
 
+  /// What the layout was made for; only the style's measures matter to it.
+  [[nodiscard]] bool isFor(std::string_view utf8, const TextStyle& look) const {
+    return utf8 == text && look.size == style.size && look.wrapWidth == style.wrapWidth &&
+           look.fit == style.fit && look.lineSpacing == style.lineSpacing;
+  }
+
+  std::string text;
+  TextStyle style;
+  /// The lines look into these.
+  std::u32string letters;
   std::vector<Line> lines;
   float size;
 };
 
-}  // namespace
+const Label::Layout& Label::layOut(Glyphs& glyphs) const {
+  if (!layout_ || !layout_->isFor(text, style)) {
+    layout_ = std::make_shared<const Layout>(text, style, glyphs);
+  }
+  return *layout_;
+}
 
 void Label::setTerm(std::string_view name) {
   term_ = name;
@@ -95,8 +115,7 @@ void Label::draw(Canvas& canvas) const {
     return;
   }
   Glyphs& glyphs = canvas.glyphs();
-  const std::u32string letters = decodeUtf8(text);
-  const Layout layout(letters, style, glyphs);
+  const Layout& layout = layOut(glyphs);
 
   // Letters are drawn for a few fixed scales, so that a growing label does not fill the sheet.
   const float zoom = scale / screen::density();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/render/canvas.h"
 
 namespace quillby {
+
+class Glyphs;
 
 enum class Align { Left, Centre, Right };
 
@@ -42,7 +45,13 @@ class Label : public Drawable {
   void draw(Canvas& canvas) const override;
 
  private:
+  struct Layout;
+
+  /// The layout of the text and style last drawn, which stands while neither changes.
+  const Layout& layOut(Glyphs& glyphs) const;
+
   std::string term_;
+  mutable std::shared_ptr<const Layout> layout_;
 };
 
 }  // namespace quillby
