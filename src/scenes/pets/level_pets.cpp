@@ -16,7 +16,8 @@ namespace {
 using namespace widgets;
 
 constexpr Vec2 kPetChest{70, 236};
-constexpr Vec2 kBanner{0, 112};
+/// Over the figures, between the counters and the board, which the tallest board leaves free.
+constexpr Vec2 kBanner{0, 250};
 /// From the coins of the win panel.
 constexpr Vec2 kWinnerFeet{134, -36};
 
@@ -44,7 +45,8 @@ Object& buildBanner(Object& panel, int code) {
 
 void buildSkillPanel(Object& root, GameUIManager& gum) {
   Object& panel = root.addChild("SkillImgPanel");
-  panel.sortingOrder = order::kHud + 20;
+  // Above the banners that pass over the level, of which the pet's keeps clear.
+  panel.sortingOrder = order::kHud + 60;
   auto& producer = panel.add<PetSkillProduceInGame>();
   producer.gm = gum.object().require<GameManager>();
   producer.WC = gum.object().require<WinningConditions>();
