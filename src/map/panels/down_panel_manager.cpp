@@ -2,11 +2,14 @@
 
 #include "data/audio_player.h"
 #include "data/game_data_manager.h"
+#include "map/economy/panel_lucky.h"
 
 namespace quillby {
 namespace {
 
 constexpr float kClickSeconds = 0.1f;
+/// How often the calendar is read for a new day, which brings a free spin.
+constexpr int kDayCheckFrames = 6;
 
 void showCount(Object& badge, int count) {
   badge.setActive(count > 0);
@@ -16,14 +19,21 @@ void showCount(Object& badge, int count) {
 }  // namespace
 
 void DownPanelManager::onStart() {
-  const std::string today = calendar::now().longDate();
-  if (store::getString("LuckyDay") != today) {
-    store::setString("LuckyDay", today);
-    store::setInt("DayIsLucky", 0);
-  }
-  setLuckySpinLblText();
+  showFreeSpin();
   setSnowLblText();
   setCookieLblText();
+}
+
+// Otherwise the badge changes only when the wheel closes.
+void DownPanelManager::onUpdate() {
+  if (Time::frameCount() % kDayCheckFrames == 0 && calendar::now().longDate() != badgeDay_) {
+    showFreeSpin();
+  }
+}
+
+void DownPanelManager::showFreeSpin() {
+  badgeDay_ = PanelLucky::startDayIfNew();
+  setLuckySpinLblText();
 }
 
 void DownPanelManager::setLuckySpinLblText() {
