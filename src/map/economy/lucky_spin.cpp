@@ -19,8 +19,6 @@ constexpr int kSlowingArc = 30;
 constexpr int kRunOut = 1226;
 constexpr float kPrizeScale = 2.5f;
 constexpr float kPrizeSeconds = 3;
-/// How often a wheel at rest reads the calendar, so that its price drops to free at midnight.
-constexpr int kDayCheckFrames = 6;
 
 /// The same direction, from -180 up to 180.
 float folded(float degrees) {
@@ -74,7 +72,8 @@ void LuckySpin::beginSpin() {
 
 void LuckySpin::onUpdate() {
   if (!isRotation) {
-    if (Time::frameCount() % kDayCheckFrames == 0) {
+    // A wheel at rest reads the calendar, so that its price drops to free at midnight.
+    if (Time::frameCount() % PanelLucky::kDayCheckFrames == 0) {
       PanelLucky::startDayIfNew();
       showPrice();
     }

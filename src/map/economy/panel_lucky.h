@@ -15,6 +15,8 @@ class PanelLucky : public Component {
   /// free spin.
   static std::string startDayIfNew();
   static int spinPrice();
+  /// How often an open wheel and the map's bar read the calendar for a new day.
+  static constexpr int kDayCheckFrames = 6;
 
   Ref<Object> PanelShop;
   Ref<AudioPlayer> ap;

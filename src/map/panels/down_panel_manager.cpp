@@ -8,8 +8,6 @@ namespace quillby {
 namespace {
 
 constexpr float kClickSeconds = 0.1f;
-/// How often the calendar is read for a new day, which brings a free spin.
-constexpr int kDayCheckFrames = 6;
 
 void showCount(Object& badge, int count) {
   badge.setActive(count > 0);
@@ -26,7 +24,8 @@ void DownPanelManager::onStart() {
 
 // Otherwise the badge changes only when the wheel closes.
 void DownPanelManager::onUpdate() {
-  if (Time::frameCount() % kDayCheckFrames == 0 && calendar::now().longDate() != badgeDay_) {
+  if (Time::frameCount() % PanelLucky::kDayCheckFrames == 0 &&
+      calendar::now().longDate() != badgeDay_) {
     showFreeSpin();
   }
 }

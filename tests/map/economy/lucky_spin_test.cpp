@@ -123,6 +123,20 @@ TEST(LuckySpin, TheFirstSpinAfterMidnightIsFreeOnAWheelLeftOpen) {
   }
 }
 
+// The tap itself reads the day: one that comes in the very frame after midnight, before the wheel's
+// own look at the calendar, is the new day's free spin too.
+TEST(LuckySpin, ATapInTheFirstFrameOfTheDayIsFree) {
+  const DayTurn& turn = kDayTurns.front();
+  Driver game(onTheMap({{"global_item_coin_count", 0}}));
+  spinFreeBeforeMidnight(game, turn);
+  game.clock().set(turn.midnight + 1);
+  the<PanelLucky>().LuckySpinBtn();
+  EXPECT_TRUE(the<LuckySpin>().isRotation);
+  EXPECT_EQ(Purse::saved().coins, 0);
+  EXPECT_EQ(store::getString("LuckyDay"), turn.newDay);
+  EXPECT_EQ(store::getInt("DayIsLucky"), 1);
+}
+
 TEST(LuckySpin, TheBadgeOfTheFreeSpinShowsWhenTheDayTurnsOnTheMap) {
   for (const DayTurn& turn : kDayTurns) {
     SCOPED_TRACE(turn.what);
