@@ -269,8 +269,8 @@ TEST_P(BothPages, HostileEntriesAreSkippedAndTouchNothing) {
   }
   entries.add(entry("evil", std::string(kLongestAppLink, 'a') + ".png", "org.example.evil"));
   const std::size_t hostile = entries.items().size();
-  // A long name is cut to its letters, whatever their bytes.
-  std::string longName = "Ünder the Sea";
+  // A long name is made one line and cut to its letters, whatever their bytes.
+  std::string longName = "Ünder the\nSea";
   while (longName.size() < 200'000) {
     longName += " ünd sö weiter";
   }

@@ -35,9 +35,12 @@ bool isFollowingByte(char byte) {
   return (static_cast<unsigned char>(byte) & kFollowingMask) == kFollowing;
 }
 
-/// Cuts a name of more than `kLongestAppTitle` letters to as many, the last three of them dots.
+/// Makes a name one line, and cuts one of more than `kLongestAppTitle` letters to as many, the
+/// last three of them dots. True if it was cut.
 bool cutToFit(std::string& title) {
   constexpr std::string_view kDots = "...";
+  std::ranges::replace_if(
+      title, [](unsigned char letter) { return std::iscntrl(letter) != 0; }, ' ');
   std::size_t letters = 0;
   std::size_t end = 0;
   for (std::size_t at = 0; at < title.size(); ++at) {
