@@ -97,6 +97,31 @@ TEST_F(Drawing, LongTextStaysInsideItsBox) {
   EXPECT_GT(inked.size().y, 40);
 }
 
+TEST_F(Drawing, ALabelShowsItsTextAndStyleAsTheyAreNow) {
+  const TextStyle wide{.size = 40, .color = rgb(kBlue), .wrapWidth = 300};
+  TextStyle narrow = wide;
+  narrow.wrapWidth = 120;
+  narrow.fit = {120, 90};
+  const auto fresh = [this](const std::string& text, const TextStyle& style) {
+    Object& object = ui.addChild("fresh");
+    object.add<Label>(text, style);
+    Image image = renderer.capture();
+    object.destroy();
+    step();
+    return image.pixels;
+  };
+  const auto twoWords = fresh("Two words", wide);
+  const auto narrowed = fresh("Two words", narrow);
+  ASSERT_NE(twoWords, narrowed);
+
+  auto& label = ui.addChild("changing").add<Label>("A sentence of a few more words", wide);
+  EXPECT_NE(renderer.capture().pixels, twoWords);
+  label.text = "Two words";
+  EXPECT_EQ(renderer.capture().pixels, twoWords);
+  label.style = narrow;
+  EXPECT_EQ(renderer.capture().pixels, narrowed);
+}
+
 TEST_F(Drawing, LeavesTheRandomNumbersAlone) {
   ui.add<ParticleSystem>(std::vector{Emitter{.sprites = {"white"}, .count = 20, .speed = {0, 90}}});
   step(3);
