@@ -77,12 +77,8 @@ bool GameUIManager::giveFirstWinGift(bool shown) {
   return false;
 }
 
-bool GameUIManager::isLevelWon() {
-  return wc->isWonAsItStands();
-}
-
 bool GameUIManager::keepWin() {
-  const bool won = isLevelWon();
+  const bool won = wc->isWonAsItStands();
   if (won && !winSaved_) {
     giveFirstWinGift(false);
     saveWin(starStatus, gm->score);

@@ -1,4 +1,5 @@
 #include "data/game_data_manager.h"
+#include "goals/winning_conditions.h"
 #include "level_ui/behaviours/fx_toggle.h"
 #include "level_ui/click.h"
 #include "level_ui/dialog_animation.h"
@@ -91,10 +92,10 @@ constexpr LeavingWords kLeavingAWin{"Leave now?", "heart_big",
 
 /// Once the level is won, leaving keeps the win and costs no heart, and the question says so; a
 /// level played with no heart left costs none either.
-void askAboutLeaving(Object& question, GameUIManager& gum) {
+void askAboutLeaving(Object& question, const GameUIManager& gum) {
   const bool hasHeart = GameDataManager::Instance->getHeartNum() > 0;
   const LeavingWords& words =
-      gum.isLevelWon() ? kLeavingAWin : (hasHeart ? kGivingUp : kGivingUpWithoutHearts);
+      gum.wc->isWonAsItStands() ? kLeavingAWin : (hasHeart ? kGivingUp : kGivingUpWithoutHearts);
   titleOf(question)->text = words.title;
   question.child("heart").require<Sprite>().set(words.heart);
   question.child("text").require<Label>().text = words.text;
