@@ -388,12 +388,20 @@ TEST_F(LevelInterface, ALevelLeftInAnyFrameAfterItsWinningMatchScoresIsWon) {
   }
 }
 
-TEST_F(LevelInterface, WithNoHeartLeftGivingUpSaysThatNoneIsTaken) {
+TEST_F(LevelInterface, WithNoHeartLeftTheQuestionToLeaveSpeaksOfNone) {
   open(7, kEndless);
   GameDataManager::Instance->setHeartNum(0);
   EXPECT_EQ(leaveThroughThePause(*game), "If you leave now,\nthis level is lost.");
   EXPECT_EQ(saved().heart_num, 0);
   EXPECT_EQ(saved().level_num, 0);
+
+  open(4, "moves 9\ngoals r:3");
+  GameDataManager::Instance->setHeartNum(0);
+  matchApples();
+  game->waitUntil([] { return goals().isWonAsItStands(); }, "the win");
+  EXPECT_EQ(leaveThroughThePause(*game), "Your win is saved.");
+  EXPECT_EQ(saved().heart_num, 0);
+  EXPECT_EQ(saved().level_num, 4);
 }
 
 TEST_F(LevelInterface, AScorePassedWithMovesToPlayIsNoWinYetAndLeavingItCostsAHeart) {

@@ -89,13 +89,15 @@ constexpr LeavingWords kGivingUpWithoutHearts{"Give up?", "heart_big_sad",
                                               "If you leave now,\nthis level is lost."};
 constexpr LeavingWords kLeavingAWin{"Leave now?", "heart_big",
                                     "Your win is saved,\nand your heart is kept."};
+constexpr LeavingWords kLeavingAWinWithoutHearts{"Leave now?", "heart_big", "Your win is saved."};
 
 /// Once the level is won, leaving keeps the win and costs no heart, and the question says so; a
-/// level played with no heart left costs none either.
+/// level played with no heart left costs none either, and has none to keep.
 void askAboutLeaving(Object& question, const GameUIManager& gum) {
   const bool hasHeart = GameDataManager::Instance->getHeartNum() > 0;
-  const LeavingWords& words =
-      gum.wc->isWonAsItStands() ? kLeavingAWin : (hasHeart ? kGivingUp : kGivingUpWithoutHearts);
+  const LeavingWords& words = gum.wc->isWonAsItStands()
+                                  ? (hasHeart ? kLeavingAWin : kLeavingAWinWithoutHearts)
+                                  : (hasHeart ? kGivingUp : kGivingUpWithoutHearts);
   titleOf(question)->text = words.title;
   question.child("heart").require<Sprite>().set(words.heart);
   question.child("text").require<Label>().text = words.text;
