@@ -129,7 +129,7 @@ TEST(GameDataManager, ADamagedSaveIsBroughtIntoShape) {
   EXPECT_EQ(GameData::level_infos, (Rows{{0, 0, 0}, {2, 0, 0}}));
   EXPECT_EQ(logging::take(logging::Level::Error).size(), 3);
   EXPECT_THAT(logging::take(logging::Level::Warning),
-              ElementsAre(HasSubstr("PetsDatas_allPetsLv"), HasSubstr("PetsDatas_currentPetId"),
+              ElementsAre(HasSubstr("PetsDatas_currentPetId"), HasSubstr("PetsDatas_allPetsLv"),
                           HasSubstr("rewardData_days")));
 }
 
@@ -150,6 +150,8 @@ TEST(GameDataManager, EveryNumberSavedOutsideItsRangeIsBroughtIntoItWithOneLine)
       {"global_item_level_num", -3, 0},
       {"global_item_isMusicOn", 7, 0},
       {"GuideDatas_guide_level", 9999, 270},
+      // A number that is no pet's is none, also when it is wider than 32 bits.
+      {"PetsDatas_currentPetId", std::int64_t{1} << 40, -1},
       {"rewardData_day", 400, 366},
       {"SnowTotalNumber", -4, 0},
       {"BeatDragonTimes", std::int64_t{1} << 40, kMost},

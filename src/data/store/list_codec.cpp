@@ -103,15 +103,24 @@ bool unpack(const Bytes& body, std::vector<std::vector<int>>& list) {
 }
 
 template <class List>
-void decodeAs(std::uint8_t tag, std::string_view tagName, std::string_view key,
-              std::string_view text, List& list) {
+std::string readAs(std::uint8_t tag, std::string_view tagName, std::string_view key,
+                   std::string_view text, List& list) {
   list.clear();
   const Bytes bytes = fromBase64(text);
   if (!bytes.empty() && bytes.front() != tag) {
-    logging::error("{} is not a {} array", key, tagName);
-  } else if (bytes.empty() || !unpack(Bytes(bytes.begin() + 1, bytes.end()), list)) {
-    logging::error("Corrupt preference file for {}", key);
+    return fmt::format("{} is not a {} array", key, tagName);
+  }
+  if (bytes.empty() || !unpack(Bytes(bytes.begin() + 1, bytes.end()), list)) {
     list.clear();
+    return fmt::format("Corrupt preference file for {}", key);
+  }
+  return {};
+}
+
+template <class List>
+void decodeLogged(std::string_view key, std::string_view text, List& list) {
+  if (const std::string fault = read(key, text, list); !fault.empty()) {
+    logging::error("{}", fault);
   }
 }
 
@@ -151,16 +160,28 @@ std::string encode(const std::vector<std::vector<int>>& list) {
   return toBase64(bytes);
 }
 
+std::string read(std::string_view key, std::string_view text, std::vector<int>& list) {
+  return readAs(kIntsTag, "Int32", key, text, list);
+}
+
+std::string read(std::string_view key, std::string_view text, std::vector<bool>& list) {
+  return readAs(kBoolsTag, "boolean", key, text, list);
+}
+
+std::string read(std::string_view key, std::string_view text, std::vector<std::vector<int>>& list) {
+  return readAs(kRowsTag, "Int32_2D", key, text, list);
+}
+
 void decode(std::string_view key, std::string_view text, std::vector<int>& list) {
-  decodeAs(kIntsTag, "Int32", key, text, list);
+  decodeLogged(key, text, list);
 }
 
 void decode(std::string_view key, std::string_view text, std::vector<bool>& list) {
-  decodeAs(kBoolsTag, "boolean", key, text, list);
+  decodeLogged(key, text, list);
 }
 
 void decode(std::string_view key, std::string_view text, std::vector<std::vector<int>>& list) {
-  decodeAs(kRowsTag, "Int32_2D", key, text, list);
+  decodeLogged(key, text, list);
 }
 
 }  // namespace quillby::list_codec
