@@ -2,10 +2,12 @@
 #include "data/store/list_codec.h"
 #include "level_ui/tutorial/guide_data.h"
 #include "playtest/driver/driver.h"
+#include "playtest/driver/temp_folder.h"
 
 namespace quillby {
 namespace {
 
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -131,6 +133,44 @@ TEST(GameDataManager, ADamagedSaveIsBroughtIntoShape) {
   EXPECT_THAT(logging::take(logging::Level::Warning),
               ElementsAre(HasSubstr("PetsDatas_currentPetId"), HasSubstr("PetsDatas_allPetsLv"),
                           HasSubstr("rewardData_days")));
+}
+
+// A list that cannot be read is damage: the save is kept aside as it was found, and said once.
+TEST(GameDataManager, AListThatCannotBeReadIsKeptAsideAndSaidOnce) {
+  struct Case {
+    SaveFile::Value stored;
+    const char* said;
+  };
+  const std::vector<Case> cases{
+      {list_codec::encode(std::vector{3, 1200, 2}),
+       "global_item_level_infos is not a Int32_2D array"},
+      {"Cg==", "Corrupt preference file for global_item_level_infos"},
+      {7, "The saved value of global_item_level_infos is of the wrong kind"}};
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.said);
+    const TempFolder place;
+    const auto file = place.path() / SaveFile::kFileName;
+    {
+      SaveFile save(place.path());
+      save.set("global_item_coin_count", 900);
+      save.set("global_item_level_infos", damaged.stored);
+    }
+    const auto found = readFile(file);
+    Driver game({.dataFolder = place.path(), .bench = [](Object&) {}});
+    EXPECT_THAT(logging::take(logging::Level::Error),
+                ElementsAre(AllOf(HasSubstr(damaged.said), HasSubstr("save-unreadable-1.sqlite"))));
+    EXPECT_EQ(readFile(place.path() / "save-unreadable-1.sqlite"), found);
+    EXPECT_EQ(Commondata::coin_count, 900);
+    EXPECT_THAT(GameData::level_infos, IsEmpty());
+    GameData::level_infos.push_back({2, 500, 1});
+    GameDataManager::Instance->data.Set_level_infos();
+    game.step();
+    game.restart();
+    EXPECT_THAT(logging::take(logging::Level::Error), IsEmpty());
+    EXPECT_EQ(GameDataManager::Instance->getLevelStars(1), 2);
+    EXPECT_EQ(Commondata::coin_count, 900);
+    EXPECT_EQ(readFile(place.path() / "save-unreadable-1.sqlite"), found);
+  }
 }
 
 TEST(GameDataManager, EveryNumberSavedOutsideItsRangeIsBroughtIntoItWithOneLine) {
