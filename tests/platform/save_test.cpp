@@ -371,6 +371,8 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
   SaveFile::Values renamed = saved;
   renamed.erase("global_item_coin_count");
   renamed["global_item_coin_counu"] = 112000;
+  SaveFile::Values withNewer = saved;
+  withNewer["global_item_e"] = 5;
   const auto sql = [](const char* statements) {
     return [statements](const fs::path& file) { return changeWithSql(file, statements); };
   };
@@ -440,6 +442,22 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
          return error ? error.message() : "";
        },
        saved},
+      {"a column more, and a killed game's journal beside it",
+       [](const fs::path& file) {
+         std::string complaint = changeWithSql(file, "ALTER TABLE settings ADD COLUMN note");
+         // The files as a game killed after this write leaves them.
+         const TempFolder killed;
+         sqlite3* database = nullptr;
+         sqlite3_open(file.c_str(), &database);
+         sqlite3_exec(database, "INSERT INTO settings VALUES ('global_item_e', 5, NULL)", nullptr,
+                      nullptr, nullptr);
+         fs::copy(file.parent_path(), killed.path());
+         sqlite3_close(database);
+         fs::remove_all(file.parent_path());
+         fs::copy(killed.path(), file.parent_path());
+         return fs::exists(file.string() + "-shm") ? complaint : "no journal";
+       },
+       withNewer},
       // The order of the keys holds, so SQLite's own check passes.
       {"one bit flipped in the coins' key",
        [](const fs::path& file) {
