@@ -72,6 +72,11 @@ void LuckySpin::beginSpin() {
 
 void LuckySpin::onUpdate() {
   if (!isRotation) {
+    // A wheel at rest reads the calendar, so that its price drops to free at midnight.
+    if (Time::frameCount() % PanelLucky::kDayCheckFrames == 0) {
+      PanelLucky::startDayIfNew();
+      showPrice();
+    }
     return;
   }
   if (!isStop && framesTurned_++ > kRaceFrames) {

@@ -22,12 +22,13 @@ int spinsToday() {
 
 }  // namespace
 
-void PanelLucky::startDayIfNew() {
-  const std::string today = calendar::now().longDate();
+std::string PanelLucky::startDayIfNew() {
+  std::string today = calendar::now().longDate();
   if (store::getString(kDayKey) != today) {
     store::setString(kDayKey, today);
     store::setInt(kSpinsKey, 0);
   }
+  return today;
 }
 
 int PanelLucky::spinPrice() {
@@ -66,6 +67,8 @@ void PanelLucky::LuckySpinBtn() {
   if (isTurning()) {
     return;
   }
+  // This also stamps the spin with today, read once, so that it cannot fall to two days.
+  startDayIfNew();
   const int price = spinPrice();
   if (Commondata::coin_count < price) {
     PanelShop->show();
@@ -76,7 +79,6 @@ void PanelLucky::LuckySpinBtn() {
   object().require<LuckySpin>().beginSpin();
   GameDataManager::Instance->addConin_Count(-price);
   store::setInt(kSpinsKey, spinsToday() + 1);
-  store::setString(kDayKey, calendar::now().longDate());
   setCoinLabel();
 }
 

@@ -10,9 +10,13 @@ class DownPanelManager;
 /// The panel of the prize wheel. The first spin of a day is free, and each further one costs more.
 class PanelLucky : public Component {
  public:
-  /// Forgets the spins of an earlier day.
-  static void startDayIfNew();
+  /// Forgets the spins of an earlier day, and gives today's date. The day is read at every spin and
+  /// while the map is open, so that a wheel or a map left open past midnight offers the new day's
+  /// free spin.
+  static std::string startDayIfNew();
   static int spinPrice();
+  /// How often an open wheel and the map's bar read the calendar for a new day.
+  static constexpr int kDayCheckFrames = 6;
 
   Ref<Object> PanelShop;
   Ref<AudioPlayer> ap;

@@ -2,6 +2,7 @@
 
 #include "data/audio_player.h"
 #include "data/game_data_manager.h"
+#include "map/economy/panel_lucky.h"
 
 namespace quillby {
 namespace {
@@ -16,14 +17,22 @@ void showCount(Object& badge, int count) {
 }  // namespace
 
 void DownPanelManager::onStart() {
-  const std::string today = calendar::now().longDate();
-  if (store::getString("LuckyDay") != today) {
-    store::setString("LuckyDay", today);
-    store::setInt("DayIsLucky", 0);
-  }
-  setLuckySpinLblText();
+  showFreeSpin();
   setSnowLblText();
   setCookieLblText();
+}
+
+// Otherwise the badge changes only when the wheel closes.
+void DownPanelManager::onUpdate() {
+  if (Time::frameCount() % PanelLucky::kDayCheckFrames == 0 &&
+      calendar::now().longDate() != badgeDay_) {
+    showFreeSpin();
+  }
+}
+
+void DownPanelManager::showFreeSpin() {
+  badgeDay_ = PanelLucky::startDayIfNew();
+  setLuckySpinLblText();
 }
 
 void DownPanelManager::setLuckySpinLblText() {

@@ -16,13 +16,19 @@ class DownPanelManager : public Component {
   Ref<AudioPlayer> ap;
 
   void onStart() override;
+  void onUpdate() override;
   void setLuckySpinLblText();
   void setSnowLblText();
   void setCookieLblText();
   void backLoadingScene();
 
  private:
+  /// Shows the spin's badge for a day whose free spin is still open, also one that has just begun.
+  void showFreeSpin();
   Routine loadBackScene();
+
+  /// The day for which the spin's badge was last set.
+  std::string badgeDay_;
 };
 
 }  // namespace quillby
