@@ -258,10 +258,13 @@ int SaveFile::readAll(const std::string& address, int flags) {
     return result;
   }
   // Closing does not merge the journal into the file, which may be damaged or not this file's.
-  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  // This keeps the journal's index in memory, so a killed game's journal is read on a full disk
-  // too, and nothing more is made beside the file.
-  execute(opened, "PRAGMA locking_mode=EXCLUSIVE");
+  // The exclusive lock keeps the journal's index in memory, so a killed game's journal is read on a
+  // full disk too, and nothing more is made beside the file.
+  if (sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK ||
+      !execute(opened, "PRAGMA locking_mode=EXCLUSIVE")) {
+    // Not a finding about the file, which is read another way.
+    return SQLITE_CANTOPEN;
+  }
   // A game killed during its very first save leaves a sound file that has no table yet. A damaged
   // list of tables reads the same, so the check below runs either way. Anything but the one table
   // that the game makes was not written by it, and may refuse its writes.
