@@ -21,8 +21,16 @@ Driver startWith(SaveFile::Values stored = {}) {
 template <class List>
 List decoded(std::string_view text) {
   List list;
-  list_codec::decode("key", text, list);
+  EXPECT_EQ(list_codec::read("key", text, list), "") << text;
   return list;
+}
+
+/// What is wrong with `text` as a `List`; the list must then be left empty.
+template <class List>
+std::string faultOf(std::string_view text) {
+  List list(3);
+  const std::string fault = list_codec::read("key", text, list);
+  return list.empty() ? fault : "a list was left: " + fault;
 }
 
 TEST(ListCodec, ListsHaveTheirStoredForm) {
@@ -36,18 +44,17 @@ TEST(ListCodec, ListsHaveTheirStoredForm) {
   expectForm(Rows{{1}, {}}, "CgIAAAABAAAAAAAAAAEAAAA=");
 }
 
-TEST(ListCodec, ADamagedListIsLoggedAndEmpty) {
-  EXPECT_THAT(decoded<std::vector<int>>("AgMAAAAF"), IsEmpty());
-  EXPECT_THAT(decoded<std::vector<bool>>("AQ=="), IsEmpty());
-  EXPECT_THAT(logging::take(logging::Level::Error),
-              ElementsAre("key is not a Int32 array", "key is not a boolean array"));
-  EXPECT_THAT(decoded<std::vector<int>>("AQUAAAD/"), IsEmpty());
-  EXPECT_THAT(decoded<std::vector<bool>>("Av///38F"), IsEmpty());
+TEST(ListCodec, ADamagedListIsNamedAndEmpty) {
+  EXPECT_EQ(faultOf<std::vector<int>>("AgMAAAAF"), "key is not a Int32 array");
+  EXPECT_EQ(faultOf<std::vector<bool>>("AQ=="), "key is not a boolean array");
+  EXPECT_EQ(faultOf<Rows>("AQ=="), "key is not a Int32_2D array");
+  const std::string corrupt = "Corrupt preference file for key";
+  EXPECT_EQ(faultOf<std::vector<int>>("AQUAAAD/"), corrupt);
+  EXPECT_EQ(faultOf<std::vector<bool>>("Av///38F"), corrupt);
   for (const char* text : {"", "not Base64!", "Cg==", "Cv///38=", "CgEAAAD/////", "CgEAAAACAAAA"}) {
-    EXPECT_THAT(decoded<Rows>(text), IsEmpty()) << text;
+    EXPECT_EQ(faultOf<Rows>(text), corrupt) << text;
   }
-  EXPECT_EQ(logging::take(logging::Level::Error),
-            std::vector<std::string>(8, "Corrupt preference file for key"));
+  EXPECT_THAT(logging::take(logging::Level::Error), IsEmpty());
 }
 
 TEST(GameDataManager, AFreshInstallHasTheFirstRunValuesAndWritesNothingForThem) {

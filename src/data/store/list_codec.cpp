@@ -117,13 +117,6 @@ std::string readAs(std::uint8_t tag, std::string_view tagName, std::string_view 
   return {};
 }
 
-template <class List>
-void decodeLogged(std::string_view key, std::string_view text, List& list) {
-  if (const std::string fault = read(key, text, list); !fault.empty()) {
-    logging::error("{}", fault);
-  }
-}
-
 }  // namespace
 
 std::string encode(const std::vector<int>& list) {
@@ -170,18 +163,6 @@ std::string read(std::string_view key, std::string_view text, std::vector<bool>&
 
 std::string read(std::string_view key, std::string_view text, std::vector<std::vector<int>>& list) {
   return readAs(kRowsTag, "Int32_2D", key, text, list);
-}
-
-void decode(std::string_view key, std::string_view text, std::vector<int>& list) {
-  decodeLogged(key, text, list);
-}
-
-void decode(std::string_view key, std::string_view text, std::vector<bool>& list) {
-  decodeLogged(key, text, list);
-}
-
-void decode(std::string_view key, std::string_view text, std::vector<std::vector<int>>& list) {
-  decodeLogged(key, text, list);
 }
 
 }  // namespace quillby::list_codec

@@ -17,9 +17,4 @@ std::string read(std::string_view key, std::string_view text, std::vector<int>& 
 std::string read(std::string_view key, std::string_view text, std::vector<bool>& list);
 std::string read(std::string_view key, std::string_view text, std::vector<std::vector<int>>& list);
 
-/// As `read`, and logs what is wrong.
-void decode(std::string_view key, std::string_view text, std::vector<int>& list);
-void decode(std::string_view key, std::string_view text, std::vector<bool>& list);
-void decode(std::string_view key, std::string_view text, std::vector<std::vector<int>>& list);
-
 }  // namespace quillby::list_codec

@@ -85,8 +85,10 @@ void reportRepair(std::string_view key, std::int64_t was, std::int64_t now) {
 
 void keepInRange(std::string_view key, Range range) {
   const auto number = store::findNumber(key);
-  if (number && keptOf(*number, range) != *number) {
-    const std::int64_t kept = keptOf(*number, range);
+  if (!number) {
+    return;
+  }
+  if (const std::int64_t kept = keptOf(*number, range); kept != *number) {
     reportRepair(key, *number, kept);
     store::setInt(key, static_cast<int>(kept));
   }
