@@ -147,12 +147,15 @@ TEST(GameDataManager, AListThatCannotBeReadIsKeptAsideAndSaidOnce) {
   struct Case {
     SaveFile::Value stored;
     const char* said;
+    /// A bit flipped in the file at the start of the stored text, which the checksum finds first.
+    bool flipped = false;
   };
   const std::vector<Case> cases{
       {list_codec::encode(std::vector{3, 1200, 2}),
        "global_item_level_infos is not a Int32_2D array"},
       {"Cg==", "Corrupt preference file for global_item_level_infos"},
-      {7, "The saved value of global_item_level_infos is of the wrong kind"}};
+      {7, "The saved value of global_item_level_infos is of the wrong kind"},
+      {list_codec::encode(Rows{{3, 1200, 2}}), "does not match its checksum", true}};
   for (const Case& damaged : cases) {
     SCOPED_TRACE(damaged.said);
     const TempFolder place;
@@ -161,6 +164,11 @@ TEST(GameDataManager, AListThatCannotBeReadIsKeptAsideAndSaidOnce) {
       SaveFile save(place.path());
       save.set("global_item_coin_count", 900);
       save.set("global_item_level_infos", damaged.stored);
+    }
+    if (damaged.flipped) {
+      std::string bytes = readFile(file).value();
+      bytes[bytes.find(std::get<std::string>(damaged.stored))] ^= 0x01;
+      ASSERT_TRUE(writeFile(file, bytes));
     }
     const auto found = readFile(file);
     Driver game({.dataFolder = place.path(), .bench = [](Object&) {}});

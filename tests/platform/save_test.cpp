@@ -104,6 +104,21 @@ void saveIn(const std::filesystem::path& folder, const SaveFile::Values& values)
   }
 }
 
+/// The checksum that the game saves with `values`.
+std::int64_t checksumSavedWith(const SaveFile::Values& values) {
+  const TempFolder place;
+  saveIn(place.path(), values);
+  sqlite3* database = nullptr;
+  sqlite3_open((place.path() / SaveFile::kFileName).c_str(), &database);
+  sqlite3_stmt* row = nullptr;
+  sqlite3_prepare_v2(database, "SELECT value FROM settings WHERE key = ?", -1, &row, nullptr);
+  sqlite3_bind_text(row, 1, SaveFile::kChecksumKey, -1, nullptr);
+  const std::int64_t checksum = sqlite3_step(row) == SQLITE_ROW ? sqlite3_column_int64(row, 0) : 0;
+  sqlite3_finalize(row);
+  sqlite3_close(database);
+  return checksum;
+}
+
 /// What a folder holds, by name, seen without opening anything that is not a file.
 std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
@@ -162,6 +177,9 @@ class Saves : public testing::Test {
     return SaveFile(copy.path()).values();
   }
 
+  /// A game in `place` is killed at moments drawn by the clock, and each kill leaves a whole frame.
+  static void expectNoHalfFrame(const std::filesystem::path& place);
+
   /// Runs the test's body apart, and fails with what it reports.
   static void expectApart(const std::function<std::string()>& body) {
     const std::string report = withOwnMounts(body);
@@ -205,13 +223,33 @@ TEST_F(Saves, ValuesComeBackWithTheirKinds) {
 }
 
 TEST_F(Saves, AKillNeverLeavesHalfAFrame) {
+  namespace fs = std::filesystem;
+  // SQLite keeps the journal of a linked save beside the file that the link leads to.
+  const TempFolder elsewhere;
+  const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> saves{
+      {"a file", [](const fs::path&) {}},
+      {"a link to a file in another folder", [&](const fs::path& place) {
+         saveIn(elsewhere.path(), {{"coins", 0}, {"hammers", 0}});
+         fs::create_symlink(elsewhere.path() / SaveFile::kFileName, place / SaveFile::kFileName);
+       }}};
+  for (const auto& [save, make] : saves) {
+    SCOPED_TRACE(save);
+    const TempFolder place;
+    make(place.path());
+    expectNoHalfFrame(place.path());
+    EXPECT_FALSE(fs::exists(place.path() / "save-unreadable-1.sqlite"));
+  }
+}
+
+void Saves::expectNoHalfFrame(const std::filesystem::path& place) {
+  const EngineOptions options{.dataFolder = place};
   int purchases = 0;
   for (int round = 0; round < 12; ++round) {
     std::array<int, 2> ready{};
     ASSERT_EQ(pipe(ready.data()), 0);
     const pid_t game = fork();
     if (game == 0) {
-      Engine engine(options());
+      Engine engine(options);
       for (;; close(ready[1]), ready[1] = -1) {
         store::setInt("coins", store::getInt("coins") - 1);
         store::setInt("hammers", store::getInt("hammers") + 1);
@@ -226,9 +264,10 @@ TEST_F(Saves, AKillNeverLeavesHalfAFrame) {
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
 
-    const Engine engine(options());
+    const Engine engine(options);
     EXPECT_EQ(store::getInt("coins"), -store::getInt("hammers"));
     EXPECT_GT(store::getInt("hammers"), std::exchange(purchases, store::getInt("hammers")));
+    EXPECT_THAT(complaints(), IsEmpty());
   }
 }
 
@@ -301,7 +340,8 @@ TEST_F(Saves, NewTroubleIsLoggedOnceASaveHasGoneThroughAndAMinuteHasPassed) {
   EXPECT_EQ(play(1, true), 0) << "the same trouble";
 }
 
-TEST_F(Saves, ASaveWithoutRoomForItsJournalIsStillRead) {
+// The save is read by a name that SQLite takes apart, so a folder's name must reach it whole.
+TEST_F(Saves, ASaveInAnAwkwardlyNamedFolderBesideAJournalThatIsNoFileIsReadAndMovedAside) {
   const auto awkward = folder.path() / "a?b#c%20d";
   {
     Engine engine({.dataFolder = awkward});
@@ -309,7 +349,9 @@ TEST_F(Saves, ASaveWithoutRoomForItsJournalIsStillRead) {
   }
   ASSERT_TRUE(std::filesystem::create_directory(awkward / "save.sqlite-wal"));
   EXPECT_EQ(SaveFile(awkward).values(), (SaveFile::Values{{"coins", 5}}));
-  EXPECT_TRUE(std::filesystem::exists(awkward / "save.sqlite"));
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+  EXPECT_TRUE(std::filesystem::is_directory(awkward / "save-unreadable-1.sqlite-wal"));
+  EXPECT_EQ(foundIn(awkward), (SaveFile::Values{{"coins", 5}}));
 }
 
 TEST_F(Saves, DamageFoundOnOpeningIsMovedAsideAndWhatCouldBeReadIsSavedOn) {
@@ -373,6 +415,8 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
   renamed["global_item_coin_counu"] = 112000;
   SaveFile::Values withNewer = saved;
   withNewer["global_item_e"] = 5;
+  SaveFile::Values withRenamedChecksum = saved;
+  withRenamedChecksum["save_chEcksum"] = checksumSavedWith(saved);
   const auto sql = [](const char* statements) {
     return [statements](const fs::path& file) { return changeWithSql(file, statements); };
   };
@@ -442,6 +486,26 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
          return error ? error.message() : "";
        },
        saved},
+      {"another database's hot journal beside it",
+       [](const fs::path& file) {
+         const TempFolder other;
+         const auto foreign = other.path() / "other.sqlite";
+         std::string complaint = changeWithSql(
+             foreign,
+             "CREATE TABLE birds (name); INSERT INTO birds SELECT zeroblob(9000) FROM "
+             "(SELECT 1 UNION SELECT 2 UNION SELECT 3)");
+         // Killed while it writes over its pages, so the journal is played back at the next read.
+         sqlite3* database = nullptr;
+         sqlite3_open(foreign.c_str(), &database);
+         sqlite3_exec(database,
+                      "PRAGMA cache_size=1; BEGIN; UPDATE birds SET name = zeroblob(9001)", nullptr,
+                      nullptr, nullptr);
+         std::error_code error;
+         fs::copy_file(foreign.string() + "-journal", file.string() + "-journal", error);
+         sqlite3_close(database);
+         return error ? error.message() : complaint;
+       },
+       saved},
       {"a column more, and a killed game's journal beside it",
        [](const fs::path& file) {
          std::string complaint = changeWithSql(file, "ALTER TABLE settings ADD COLUMN note");
@@ -466,6 +530,14 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
          return writeFile(file, bytes) ? "" : "not written";
        },
        renamed},
+      // The save then reads as one written before checksums, but for its header.
+      {"one bit flipped in the checksum's key",
+       [](const fs::path& file) {
+         std::string bytes = readFile(file).value();
+         bytes[bytes.find(SaveFile::kChecksumKey) + 7] ^= 0x20;
+         return writeFile(file, bytes) ? "" : "not written";
+       },
+       withRenamedChecksum},
   };
   for (const Case& damaged : cases) {
     SCOPED_TRACE(damaged.damage);
@@ -536,6 +608,36 @@ TEST_F(Saves, AWriteThatTheSaveRefusesIsNeverCountedAsSaved) {
     EXPECT_THAT(complaints(), ElementsAre(HasSubstr("found damaged while saving")));
     EXPECT_EQ(foundIn(place.path()), (SaveFile::Values{{"coins", 6}, {"level", 3}}));
   }
+}
+
+// Only a full disk and a folder that cannot be written are passing trouble.
+TEST_F(Saves, ASaveFileThatMayOnlyBeReadInAWritableFolderIsKeptAside) {
+  namespace fs = std::filesystem;
+  saveIn(folder.path(), {{"coins", 5}});
+  const auto file = folder.path() / SaveFile::kFileName;
+  const auto found = readFile(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder.path(), fs::perms::all);
+  const std::string report = asAnOrdinaryUser([&]() -> std::string {
+    {
+      SaveFile save(folder.path());
+      REPORT_UNLESS(save.values() == (SaveFile::Values{{"coins", 5}}), "the save was not read");
+      save.set("coins", 6);
+      save.commit();
+      const auto lines = complaints();
+      REPORT_UNLESS(lines.size() == 1 && lines[0].find("save-unreadable-1") != std::string::npos,
+                    "it said: {}", fmt::join(lines, " | "));
+    }
+    REPORT_UNLESS(SaveFile(folder.path()).values() == (SaveFile::Values{{"coins", 6}}),
+                  "later play was not saved");
+    REPORT_UNLESS(complaints().empty(), "more was said");
+    return "";
+  });
+  if (report == "skip") {
+    GTEST_SKIP() << "this machine gives no ordinary user";
+  }
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(readFile(folder.path() / "save-unreadable-1.sqlite"), found);
 }
 
 TEST_F(Saves, AKillDuringTheVeryFirstSaveLeavesASoundSave) {
@@ -730,6 +832,11 @@ TEST_F(Saves, AFolderThatCannotBeReachedIsRefusedInOneLine) {
   const std::string tooLong = refusal(folder.path() / std::string(300, 'n'));
   EXPECT_THAT(tooLong, testing::EndsWith(": File name too long"));
   EXPECT_LT(tooLong.size(), 200);
+  // Each part short enough for the system, the whole too long for SQLite.
+  const std::string part(200, 'n');
+  const std::string tooDeep = refusal(folder.path() / part / part / part);
+  EXPECT_THAT(tooDeep, testing::EndsWith(": File name too long"));
+  EXPECT_LT(tooDeep.size(), 200);
 
   const auto locked = folder.path() / "locked";
   ASSERT_TRUE(fs::create_directory(locked));

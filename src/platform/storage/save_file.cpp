@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstring>
+#include <span>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -26,6 +29,9 @@ constexpr std::int64_t kQuietFrames = 60 * Time::kFramesPerSecond;
 constexpr std::string_view kTable = "settings (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID";
 /// The save itself, and the files that SQLite keeps beside it.
 constexpr std::array<std::string_view, 4> kEndings{"", "-wal", "-shm", "-journal"};
+constexpr std::span<const std::string_view> kJournals = std::span(kEndings).subspan(1);
+/// The header field that says that the save holds its checksum, set in the same transaction.
+constexpr int kChecksummed = 1;
 /// Longer names are shown by their two ends.
 constexpr std::size_t kLongestShownName = 120;
 
@@ -53,8 +59,8 @@ std::string columnText(sqlite3_stmt* row, int column) {
   return bytes != nullptr ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
-  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), nullptr);
+int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), nullptr);
 }
 
 /// The address that reads a file without creating anything beside it.
@@ -80,12 +86,43 @@ bool isFile(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-/// The save, or a file of its own that SQLite would open, is there and is no regular file: a
-/// fifo would never answer, and a folder or a device can never be written as a file.
+/// Something is there that is no regular file: a fifo would never answer, and a folder or a device
+/// can never be written as a file.
+bool isNoFile(const fs::path& path) {
+  return isThere(path) && !isFile(path);
+}
+
+template <class Test>
+bool anyBeside(const fs::path& file, std::span<const std::string_view> endings, Test test) {
+  return std::ranges::any_of(endings,
+                             [&](std::string_view ending) { return test(beside(file, ending)); });
+}
+
+/// Where SQLite keeps its journals for the save: beside the file that a link leads to.
+fs::path journalsOf(const fs::path& file) {
+  std::error_code error;
+  fs::path target = fs::canonical(file, error);
+  return error ? file : target;
+}
+
+/// The save, or a file that SQLite would open beside it, is there and is no regular file.
 bool hasNoFile(const fs::path& file) {
-  return std::ranges::any_of(kEndings, [&](std::string_view ending) {
-    return isThere(beside(file, ending)) && !isFile(beside(file, ending));
-  });
+  return isNoFile(file) || anyBeside(journalsOf(file), kJournals, isNoFile);
+}
+
+/// A game killed while saving, or another program, has left a journal that SQLite would play into
+/// the save.
+bool hasJournal(const fs::path& file) {
+  const fs::path journals = journalsOf(file);
+  return isThere(beside(journals, "-wal")) || isThere(beside(journals, "-journal"));
+}
+
+/// The journal is a -wal, which a read leaves as it is, beside a file that SQLite would not take
+/// for a new one and delete it.
+bool hasOnlyWal(const fs::path& file) {
+  std::error_code error;
+  const auto size = fs::file_size(file, error);
+  return !error && size > 0 && !isThere(beside(journalsOf(file), "-journal"));
 }
 
 /// A name as a line of the log shows it: a very long one by its two ends, cut between letters.
@@ -135,10 +172,13 @@ bool isDamage(int result) {
          primary == SQLITE_FORMAT || primary == SQLITE_MISMATCH;
 }
 
-/// A write refused by the file itself, which the read that opened it did not see: not a full disk
-/// or a folder that cannot be written, which pass.
-bool isDamageFoundWriting(int result) {
+/// A write refused by the file itself, which the read that opened it did not see: not a full disk,
+/// and not a folder that cannot be written, which pass.
+bool isDamageFoundWriting(int result, const fs::path& folder) {
   const int primary = result & 0xff;
+  if (primary == SQLITE_READONLY) {
+    return access(folder.c_str(), W_OK) == 0;
+  }
   return isDamage(result) || primary == SQLITE_CONSTRAINT || primary == SQLITE_RANGE;
 }
 
@@ -187,6 +227,13 @@ void SaveFile::lockFolder() {
                                                               : error.message();
     throw DataFolderUnusable(fmt::format("cannot keep the save in {}: {}", shown(folder_), reason));
   }
+  // SQLite opens no file whose whole name is longer than its own limit, far below the system's.
+  const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  const std::string name = fs::absolute(folder_ / kFileName, error).lexically_normal().string();
+  if (files != nullptr && std::ssize(name) >= files->mxPathname) {
+    throw DataFolderUnusable(
+        fmt::format("cannot keep the save in {}: {}", shown(folder_), std::strerror(ENAMETOOLONG)));
+  }
   lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock_);
@@ -198,8 +245,8 @@ void SaveFile::load() {
   const fs::path file = folder_ / kFileName;
   if (hasNoFile(file)) {
     // Only a save that is a file is read, and then by itself.
-    if (isFile(file)) {
-      readAll(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    if (const int read = isFile(file) ? readAlone(file) : SQLITE_DONE; read != SQLITE_DONE) {
+      logging::debug("the save read by itself: {}", sqlite3_errstr(read));
     }
     setAside("the save, or what SQLite keeps beside it, is not a file");
     return;
@@ -207,32 +254,41 @@ void SaveFile::load() {
   if (!isThere(file)) {
     return;
   }
-  // A journal is read with the file; without one the file is read as it stands, which creates
-  // nothing beside it. Either way the file and its journal are left as they were found.
-  const bool journal = isThere(beside(file, "-wal")) || isThere(beside(file, "-journal"));
-  int result = journal ? readAll(file.string(), SQLITE_OPEN_READWRITE)
-                       : readAll(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  if (!hasJournal(file)) {
+    // Read as it stands, which creates nothing beside it.
+    if (const int result = readAlone(file); result != SQLITE_DONE) {
+      setAside(findingOf(result));
+    }
+    return;
+  }
+  // The journal of a killed game, or of another file, is played into a copy, so that the save and
+  // its journal are left as they were found. The file may hold older values than these, or none of
+  // them, until it is written whole.
+  wholeStateDue_ = true;
+  const auto unread = [](int result) { return !isDamage(result) && result != SQLITE_DONE; };
+  int result = readCopy(file);
+  if (unread(result) && hasOnlyWal(file)) {
+    // Without room for a copy, as on a full disk, a -wal is read in place: closing without a
+    // checkpoint leaves it as it was found, where a -journal would be played into the file.
+    values_.clear();
+    result = readAll(file.string(), SQLITE_OPEN_READWRITE);
+  }
+  const bool journalRead = !unread(result);
+  if (!journalRead) {
+    // Nor there, as in a read-only folder: the file alone, and the journal of a killed game is
+    // missed.
+    values_.clear();
+    result = readAlone(file);
+  }
   if (result == SQLITE_DONE) {
     return;
   }
-  if (!isDamage(result)) {
-    // A read-only folder cannot take the journal's index, so a copy is read with its journal. The
-    // file then holds older values than these until it is written whole.
-    values_.clear();
-    wholeStateDue_ = true;
-    result = readCopy(file);
-  }
-  if (!isDamage(result) && result != SQLITE_DONE) {
-    // Without room for a copy, the file alone; the journal of a killed game is missed.
-    values_.clear();
-    result = readAll(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-  }
-  if (result == SQLITE_DONE) {
-    return;
-  }
-  if (journal && values_.empty()) {
-    // A journal of another file reads as none of this one, which may still be whole by itself.
-    readAll(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  if (journalRead) {
+    // The damage may be the journal's, and the file whole by itself: then that is what is kept.
+    Values withJournal = std::exchange(values_, {});
+    if (readAlone(file) != SQLITE_DONE && !withJournal.empty()) {
+      values_ = std::move(withJournal);
+    }
   }
   setAside(findingOf(result));
 }
@@ -303,9 +359,20 @@ int SaveFile::readAll(const std::string& address, int flags) {
   if (!laidOut) {
     return SQLITE_FORMAT;
   }
-  // One flipped bit can rename a key and keep the order that SQLite checks.
-  return checksum.empty() || checksum.mapped() == Value(checksumOf(values_)) ? SQLITE_DONE
-                                                                             : SQLITE_MISMATCH;
+  const Statement header = prepare(opened, "PRAGMA user_version");
+  if (!header || sqlite3_step(header.get()) != SQLITE_ROW) {
+    return failureOf(opened);
+  }
+  // One flipped bit can rename a key and keep the order that SQLite checks, the checksum's own key
+  // too. Only a save written before checksums has none.
+  if (checksum.empty()) {
+    return sqlite3_column_int64(header.get(), 0) == 0 ? SQLITE_DONE : SQLITE_MISMATCH;
+  }
+  return checksum.mapped() == Value(checksumOf(values_)) ? SQLITE_DONE : SQLITE_MISMATCH;
+}
+
+int SaveFile::readAlone(const fs::path& file) {
+  return readAll(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 int SaveFile::readCopy(const fs::path& file) {
@@ -315,13 +382,19 @@ int SaveFile::readCopy(const fs::path& file) {
     return SQLITE_CANTOPEN;
   }
   const fs::path copy = fs::path(folder) / kFileName;
-  const fs::path journal = beside(file, "-wal");
+  const fs::path journals = journalsOf(file);
+  // The exclusive lock of the read needs no -shm.
+  const auto copied = [&](std::string_view ending) {
+    return !isThere(beside(journals, ending)) ||
+           fs::copy_file(beside(journals, ending), beside(copy, ending), error);
+  };
   int result = SQLITE_CANTOPEN;
-  if (fs::copy_file(file, copy, error) &&
-      (!isThere(journal) || fs::copy_file(journal, beside(copy, "-wal"), error))) {
+  if (fs::copy_file(file, copy, error) && copied("-wal") && copied("-journal")) {
     result = readAll(copy.string(), SQLITE_OPEN_READWRITE);
   }
-  fs::remove_all(folder, error);
+  if (fs::remove_all(folder, error) == static_cast<std::uintmax_t>(-1)) {
+    logging::debug("the copy of the save in {} is left: {}", folder, error.message());
+  }
   return result;
 }
 
@@ -329,11 +402,7 @@ int SaveFile::readCopy(const fs::path& file) {
 bool SaveFile::moveAside(std::string_view finding) {
   const fs::path file = folder_ / kFileName;
   fs::path aside;
-  for (int number = 1; aside.empty() || std::ranges::any_of(kEndings,
-                                                            [&](std::string_view end) {
-                                                              return isThere(beside(aside, end));
-                                                            });
-       ++number) {
+  for (int number = 1; aside.empty() || anyBeside(aside, kEndings, isThere); ++number) {
     aside = folder_ / fmt::format("save-unreadable-{}.sqlite", number);
   }
   bool moved = false;
@@ -358,17 +427,26 @@ bool SaveFile::moveAside(std::string_view finding) {
 }
 
 void SaveFile::closeAsFound() {
-  if (database_) {
-    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    database_.reset();
+  if (!database_) {
+    return;
   }
+  if (sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) !=
+      SQLITE_OK) {
+    // Closing would merge the journal into the file: it is left open, unused, to the end of the
+    // run.
+    logging::debug("the save is left open, as it cannot be closed as it was found");
+    std::ignore = database_.release();
+  }
+  database_.reset();
 }
 
 void SaveFile::damageFound(std::string_view finding) {
-  const fs::path file = folder_ / kFileName;
-  const bool there = std::ranges::any_of(
-      kEndings, [&](std::string_view ending) { return isThere(beside(file, ending)); });
-  if (folder_.empty() || movedAside_ || blocked_ || !there) {
+  if (movedAside_ || blocked_) {
+    // The same read was found damaged before, and that has been said.
+    logging::debug("{}", finding);
+    return;
+  }
+  if (folder_.empty() || !anyBeside(folder_ / kFileName, kEndings, isThere)) {
     logging::error("{}", finding);
     return;
   }
@@ -432,8 +510,7 @@ void SaveFile::noteTrouble(int result) {
   lastTroubleFrame_ = frames_;
   savedSinceTrouble_ = false;
   if (!std::exchange(troubleLogged_, true)) {
-    logging::error("cannot save to {} ({}); the game goes on and saves when it can",
-                   folder_.string(),
+    logging::error("cannot save to {} ({}); the game goes on and saves when it can", shown(folder_),
                    database_ ? sqlite3_errmsg(database_.get()) : sqlite3_errstr(result));
   }
   // Closing rolls back what was begun.
@@ -448,7 +525,7 @@ int SaveFile::write() {
   }
   const int result = writeChanges();
   // A file that this game made afresh and that refuses it all the same is not moved again.
-  if (!isDamageFoundWriting(result) || movedAside_) {
+  if (!isDamageFoundWriting(result, folder_) || movedAside_) {
     return result;
   }
   closeAsFound();
@@ -480,6 +557,7 @@ int SaveFile::writeChanges() {
     if (!execute(opened, setUp.c_str())) {
       return failureOf(opened);
     }
+    markDue_ = true;
   }
   sqlite3* database = database_.get();
   const Statement put = prepare(database, "REPLACE INTO settings VALUES (?, ?)");
@@ -497,13 +575,12 @@ int SaveFile::writeChanges() {
     return result == SQLITE_DONE ? SQLITE_OK : failureOf(database);
   };
   const auto keep = [&](const std::string& key, const Value& value) {
-    bindText(put.get(), 1, key);
-    if (const std::int64_t* number = std::get_if<std::int64_t>(&value)) {
-      sqlite3_bind_int64(put.get(), 2, *number);
-    } else {
-      bindText(put.get(), 2, std::get<std::string>(value));
+    int bound = bindText(put.get(), 1, key);
+    if (const std::int64_t* number = std::get_if<std::int64_t>(&value); bound == SQLITE_OK) {
+      bound = number != nullptr ? sqlite3_bind_int64(put.get(), 2, *number)
+                                : bindText(put.get(), 2, std::get<std::string>(value));
     }
-    return run(put.get());
+    return bound == SQLITE_OK ? run(put.get()) : bound;
   };
   int result = SQLITE_OK;
   if (wholeStateDue_) {
@@ -518,16 +595,22 @@ int SaveFile::writeChanges() {
     if (entry != values_.end()) {
       result = keep(entry->first, entry->second);
     } else {
-      bindText(erase.get(), 1, *key);
-      result = run(erase.get());
+      result = bindText(erase.get(), 1, *key);
+      result = result == SQLITE_OK ? run(erase.get()) : result;
     }
   }
   if (result == SQLITE_OK) {
     result = keep(kChecksumKey, checksumOf(values_));
   }
+  // Once for each opening of the file, so that its first page is not written at every save.
+  const std::string mark = fmt::format("PRAGMA user_version = {}", kChecksummed);
+  if (result == SQLITE_OK && markDue_ && !execute(database, mark.c_str())) {
+    result = failureOf(database);
+  }
   if (result == SQLITE_OK && !execute(database, "COMMIT")) {
     result = failureOf(database);
   }
+  markDue_ = markDue_ && result != SQLITE_OK;
   return result;
 }
 

@@ -38,8 +38,9 @@ class SaveFile {
   using Values = std::map<std::string, Value, std::less<>>;
   static constexpr const char* kFileName = "save.sqlite";
   /// The row that holds a checksum of all the others, so that a damaged key or value that SQLite's
-  /// own check passes is still found. A save without it is taken as it is, and given one when it is
-  /// next written.
+  /// own check passes is still found. The file's header says that the file holds it, so that a save
+  /// without it is damage unless it was written before checksums; such a save is taken as it is,
+  /// and given one when it is next written.
   static constexpr const char* kChecksumKey = "save_checksum";
 
   /// Keeps its values in memory only when `folder` is empty.
@@ -65,6 +66,7 @@ class SaveFile {
   void lockFolder();
   void load();
   int readAll(const std::string& address, int flags);
+  int readAlone(const std::filesystem::path& file);
   int readCopy(const std::filesystem::path& file);
   bool moveAside(std::string_view finding);
   void setAside(std::string_view finding);
@@ -86,6 +88,8 @@ class SaveFile {
   bool blocked_ = false;
   /// The save found at the start has been moved aside; the file is now one that this game made.
   bool movedAside_ = false;
+  /// The file's header is still to say that the file holds its checksum.
+  bool markDue_ = false;
   bool troubleLogged_ = false;
   bool savedSinceTrouble_ = false;
   std::int64_t frames_ = 0;
