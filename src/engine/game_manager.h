@@ -184,6 +184,17 @@ class GameManager : public Component, public LevelInfo {
   /// The burst in the colour of the cell's piece.
   void playPieceEffect(int x, int y) const;
   void playPieceEffect(Cell arrayRef) const { playPieceEffect(arrayRef.x, arrayRef.y); }
+  /// The cascade has gone on so long that it might feed itself for ever, as one on a hexagon of
+  /// few colours does: each line that goes moves whole columns past their neighbours, and there
+  /// every piece that falls meets two slants anew. Until it ends, lines make no specials, and
+  /// empty cells are filled in place with colours that line up least.
+  [[nodiscard]] bool isRunaway() const;
+  /// A colour drawn by `chances` (by colour slot) for a new piece on `at` that lines up with
+  /// nothing there and leaves every empty cell near it such a colour of its own, or as near as
+  /// can be; any colour where each one lines up.
+  [[nodiscard]] int calmColour(Cell at, std::vector<int> chances) const;
+  /// By colour slot, the chances of the colours that `ranType` draws.
+  [[nodiscard]] std::vector<int> ranTypeChances() const;
   /// A colour for a new ordinary piece: by `typeWeight` if the level says so, else `evenType`.
   [[nodiscard]] int ranType() const;
   [[nodiscard]] int evenType() const;

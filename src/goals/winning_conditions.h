@@ -137,6 +137,10 @@ class WinningConditions : public Component, public LevelGoals {
   /// Each trades some of what is left for a line piece; false when nothing is left.
   bool convertTime();
   bool convertMoves();
+  /// A pet's moves: the bonus of a won level spends them like the others, until it has spent the
+  /// last. False when they come too late for that, and change nothing.
+  bool giveMovesBack(int moves);
+  [[nodiscard]] bool takesMovesBack() const;
   void randomSpecialABoard();
   /// A random cell with an ordinary piece, failing that with any that is not special; else null.
   Board* getRandomBoard();
@@ -154,8 +158,8 @@ class WinningConditions : public Component, public LevelGoals {
   float secondsPerSpecial = 5;
   int movesPerSpecial = 5;
   bool popSpecialsBeforeEnd = true;
-  /// How long the leftovers' cascades make specials and drop coins, as in play, before the end
-  /// stops feeding a chain that may never end.
+  /// How long the leftovers' cascades make specials, as in play, before the end stops feeding a
+  /// chain that may never end.
   float bonusChainSeconds = 1.5f;
   /// Seconds per cell of a fall while the leftovers go off; 0 keeps the board's own.
   float bonusDropSpeed = 0;
@@ -380,6 +384,8 @@ class WinningConditions : public Component, public LevelGoals {
   /// The continue offer is open, or the ending has otherwise handed the level back.
   bool awaitsResume_ = false;
   bool endedOnMoves_ = false;
+  /// The bonus of a won level has spent its last leftover.
+  bool leftoversSpent_ = false;
   /// The treasure kinds still wanted at the last spawn, which new treasures take in rotation.
   std::vector<int> typeActive;
   /// What each cell held before the belts moved, by `LevelInfo::cellIndex`.

@@ -22,21 +22,27 @@ int randomLinePiece() {
   return Random::game().range(0, 2) == 1 ? piece_type::kVertical : piece_type::kHorizontal;
 }
 
-/// Whether the cell's piece is in sight and not on its way out.
-bool isInPlay(const Board& cell) {
-  return cell.isFilled() && !cell.isMarked() && !cell.isFaceDown() &&
-         !cell.panel.is(panel_type::kEmpty);
+/// Whether the cell holds a piece on the board that is not on its way out.
+bool isOnBoard(const Board& cell) {
+  return cell.isFilled() && !cell.isMarked() && !cell.panel.is(panel_type::kEmpty);
 }
 
-/// Whether the end of a won level sets off the cell's piece.
+/// Whether the cell's piece is in sight and not on its way out.
+bool isInPlay(const Board& cell) {
+  return isOnBoard(cell) && !cell.isFaceDown();
+}
+
+/// Whether the end of a won level sets off the cell's piece: one under a slate that is face down
+/// too, lest it and its points stay hidden under the win panel.
 bool isLeftOver(const Board& cell) {
-  return isInPlay(cell) && !cell.holds(piece_type::kNormal) && cell.pd()->isDestructible &&
+  return isOnBoard(cell) && !cell.holds(piece_type::kNormal) && cell.pd()->isDestructible &&
          !cell.pd()->ignorePopSpecial;
 }
 
 }  // namespace
 
 Routine WinningConditions::gameOver() {
+  leftoversSpent_ = false;
   gm->audioScript->gameOverSoundFx.play();
   gm->canMove = false;
   gm->gameState = GameState::GameFinalizing;
@@ -60,6 +66,7 @@ Routine WinningConditions::gameOver() {
   if (specialTheLeftovers) {
     co_await spendLeftovers();
   }
+  leftoversSpent_ = true;
   if (popSpecialsBeforeEnd && !GameOverWithOutSpecial) {
     co_await popRemainingSpecials();
   }
@@ -87,10 +94,9 @@ Routine WinningConditions::spendLeftovers() {
 }
 
 Routine WinningConditions::popRemainingSpecials() {
-  // While the bonus is young its cascades play as any others do: lines make specials, coins drop,
-  // and each leftover goes off as soon as it rests. A chain still going after a while may never
-  // end, as on a board of few colours, so from then on lines make no specials, no coins drop and
-  // whatever is left goes off all together as soon as it has landed.
+  // While the bonus is young its cascades play as any others do: lines make specials, and each
+  // leftover goes off as soon as it rests. From then on lines make no specials, and whatever is
+  // left goes off all together as soon as it has landed. Coins drop all along.
   const float started = Time::now();
   const float boardDropSpeed = gm->gravityDropSpeed;
   if (bonusDropSpeed > 0) {
@@ -99,7 +105,6 @@ Routine WinningConditions::popRemainingSpecials() {
   for (refreshGoals(); hasRemainingSpecials() || !isBoardStill(); refreshGoals()) {
     if (gm->matchesMakeSpecials && Time::now() - started >= bonusChainSeconds) {
       gm->matchesMakeSpecials = false;
-      CanDropCoin = false;
     }
     if (!gm->matchesMakeSpecials) {
       popAllSpecials();
@@ -163,6 +168,23 @@ bool WinningConditions::convertTime() {
   timeKeeper += secondsPerSpecial;
   refreshReadOuts();
   return true;
+}
+
+bool WinningConditions::giveMovesBack(int moves) {
+  if (!takesMovesBack()) {
+    return false;
+  }
+  if (isGameOver) {
+    // Only what is given is shown: the bonus may have spent more than there was.
+    allowedMoves = std::max(allowedMoves, gm->moves);
+  }
+  gm->moves -= moves;
+  gum->updateMovedLable(std::max(0, allowedMoves - gm->moves));
+  return true;
+}
+
+bool WinningConditions::takesMovesBack() const {
+  return !(isGameOver && isPlayerWon() && leftoversSpent_);
 }
 
 bool WinningConditions::convertMoves() {

@@ -1,5 +1,7 @@
 #include "playtest/bot/bot.h"
 
+#include <numeric>
+
 #include "data/level/level_map_manager.h"
 #include "data/settings.h"
 #include "goals/authoring/sketch.h"
@@ -8,6 +10,7 @@ namespace quillby {
 namespace {
 
 constexpr int kPlainLevel = 261;
+constexpr int kTimedLevel = 269;
 
 /// Has the bot play the boards of mixed_levels.txt.
 class Bot : public testing::Test {
@@ -20,11 +23,14 @@ class Bot : public testing::Test {
     }
   }
 
-  LevelRun play(int level, std::uint64_t seed, const std::string& settings = "{}") {
+  LevelRun play(int level, std::uint64_t seed, const std::string& settings = "{}",
+                float thinkSeconds = kThinkSeconds) {
     const LevelRun run =
-        playLevel({.seed = seed, .level = level, .settings = settings, .prepare = [this] {
-                     Settings::current().levelFolder = folder_.path();
-                   }});
+        playLevel({.seed = seed,
+                   .level = level,
+                   .settings = settings,
+                   .prepare = [this] { Settings::current().levelFolder = folder_.path(); }},
+                  thinkSeconds);
     EXPECT_TRUE(run.isSound()) << "level " << level << ", seed " << seed << ", " << settings << ": "
                                << run.trouble;
     return run;
@@ -44,6 +50,17 @@ class Bot : public testing::Test {
  private:
   TempFolder folder_;
 };
+
+TEST_F(Bot, ThinksBeforeEachMoveOnlyAgainstTheClock) {
+  const LevelRun quick = play(kTimedLevel, 3, "{}", 2.f);
+  const LevelRun slow = play(kTimedLevel, 3, "{}", 4.5f);
+  EXPECT_LT(slow.moves, quick.moves);
+  for (const auto& [think, run] : {std::pair{2.f, quick}, std::pair{4.5f, slow}}) {
+    const std::int64_t turning = std::accumulate(run.turnFrames.begin(), run.turnFrames.end(), 0L);
+    EXPECT_GE(run.frames - turning, run.moves * think * Time::kFramesPerSecond) << think << " s";
+  }
+  EXPECT_EQ(play(kPlainLevel, 3, "{}", 4.5f).hash, play(kPlainLevel, 3).hash);
+}
 
 using BotSoak = Bot;
 

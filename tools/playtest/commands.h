@@ -15,6 +15,9 @@ void addBenchCommand(CLI::App& app);
 void addPaceCommand(CLI::App& app);
 void addGalleryCommand(CLI::App& app);
 
+/// The steps that a script takes, for the help of the program itself.
+std::string scriptSteps();
+
 /// The text of a file that an option names.
 std::string contentsOf(const std::string& file);
 /// The checked text of a --settings file; the defaults when none is named.

@@ -14,6 +14,7 @@ struct Request {
   int runs = 1;
   std::uint64_t seed = 1;
   int jobs = 1;
+  float thinkSeconds = kThinkSeconds;
   std::string levelFolder;
   std::string settingsFile;
 };
@@ -40,7 +41,7 @@ bool playShare(const Request& request, DriverOptions options, int first) {
   for (int index = first; index < total; index += request.jobs) {
     options.level = request.levels.front() + index / request.runs;
     options.seed = request.seed + index % request.runs;
-    const LevelRun run = playLevel(options);
+    const LevelRun run = playLevel(options, request.thinkSeconds);
     print(*options.level, options.seed, run);
     sound = sound && run.isSound();
   }
@@ -82,6 +83,11 @@ void addLevelsCommand(CLI::App& app) {
   command.add_option("--runs", request->runs, "Runs of each level")->check(CLI::PositiveNumber);
   command.add_option("--seed", request->seed, "The seed of each level's first run");
   command.add_option("--jobs", request->jobs, "Runs at once")->check(CLI::PositiveNumber);
+  command
+      .add_option("--think", request->thinkSeconds,
+                  "Seconds that the bot waits before each move on a timed level")
+      ->capture_default_str()
+      ->check(CLI::Range(0.f, 60.f));
   command.add_option("--level-dir", request->levelFolder, "A folder of level files to play")
       ->check(CLI::ExistingDirectory);
   command.add_option("--settings", request->settingsFile, "A JSON file of settings");

@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     addBenchCommand(app);
     addPaceCommand(app);
     addGalleryCommand(app);
+    // Only now: the commands added after it would print it too.
+    app.footer(scriptSteps());
     try {
       app.parse(argc, argv);
     } catch (const CLI::Success& request) {

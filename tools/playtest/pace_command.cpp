@@ -182,9 +182,13 @@ double turnBack(const Case& each, std::uint64_t seed) {
   return seconds(Time::frameCount() - released);
 }
 
+/// Line pieces, bombs, rainbow plants and six pieces, those under a face-down slate too.
 int specialsOnBoard() {
-  return static_cast<int>(std::ranges::count_if(QVXUtils::gm->cells(), [](const Board* cell) {
-    return cell->isFilled() && cell->pd()->isSpecial;
+  constexpr std::array kSpecials{piece_type::kHorizontal, piece_type::kVertical, piece_type::kBomb,
+                                 piece_type::kSpecialFive, piece_type::kSpecialSix};
+  return static_cast<int>(std::ranges::count_if(QVXUtils::gm->cells(), [&](const Board* cell) {
+    return cell->isFilled() &&
+           std::ranges::any_of(kSpecials, [cell](int kind) { return cell->holds(kind); });
   }));
 }
 
@@ -281,14 +285,17 @@ void addPaceCommand(CLI::App& app) {
   command.add_option("--seed", request->seed, "The seed of the levels' runs");
   command.add_option("--seeds", request->seeds, "Seeds of each case on an open board")
       ->check(CLI::PositiveNumber);
-  command.add_flag("--board-only", request->boardOnly, "Only the cases on an open board");
+  command.add_flag("--board-only", request->boardOnly,
+                   "Only the turns back on an open board, without the ends of levels");
   command.add_flag("--closing-only", request->closingOnly,
                    "Only the end of a level won on an open board");
   command.callback([request] {
     if (!request->closingOnly) {
       printTurns(request->seeds);
     }
-    printClosings(request->seeds);
+    if (!request->boardOnly) {
+      printClosings(request->seeds);
+    }
     if (!request->boardOnly && !request->closingOnly) {
       printLevels(request->levels, request->seed);
     }

@@ -27,7 +27,10 @@ void addScriptCommand(CLI::App& app) {
   command.add_option("--settings", request->settingsFile, "A JSON file of settings");
   command.callback([request] { run(*request); });
   command.footer(Script::help());
-  app.footer(Script::help());
+}
+
+std::string scriptSteps() {
+  return Script::help();
 }
 
 }  // namespace quillby

@@ -65,7 +65,9 @@ bool GameManager::dropPieces(int x, int y) {
     return !cell->isFalling && !cell->isMarked();
   }
   cell->isBeingDelayed = true;
-  start(newPieceMode == NewPieceMethod::Appear ? appearModePieces(cell) : movePieces(cell));
+  // In a runaway cascade nothing falls any more, and new pieces appear where they are wanted.
+  const bool appears = newPieceMode == NewPieceMethod::Appear || isRunaway();
+  start(appears ? appearModePieces(cell) : movePieces(cell));
   return false;
 }
 

@@ -61,13 +61,7 @@ MatchLines GameManager::linesThrough(Board& origin) const {
 }
 
 bool GameManager::makesLine(Board& at, int slot) const {
-  std::vector<Axis> axes{kColumn};
-  if (isHexagon()) {
-    axes.insert(axes.end(), {kFallingSlant, kRisingSlant});
-  } else {
-    axes.push_back(kRow);
-  }
-  return std::ranges::any_of(axes,
+  return std::ranges::any_of(axesOf(boardType),
                              [&](const Axis& axis) { return !lineFrom(at, slot, axis).empty(); });
 }
 
@@ -76,7 +70,8 @@ bool GameManager::validateMatch(int checkNum, int xPos, int yPos, const MatchLin
   const bool makesSpecial = checkNum != piece_type::kNormal;
   // What the match sets off works for it, and spares the special that it makes.
   const PowersOf powers(*this, matchesMade_ + 1);
-  if ((makesSpecial && !matchesMakeSpecials) || !kind.matchConditions(xPos, yPos, lines)) {
+  if ((makesSpecial && (!matchesMakeSpecials || isRunaway())) ||
+      !kind.matchConditions(xPos, yPos, lines)) {
     return true;
   }
   ++matchesMade_;

@@ -47,7 +47,9 @@ Routine GameManager::appearModePieces(Board* cell) {
   if (!cell->isFilled() && cell->pnd()->hasStartingPiece) {
     const auto [x, y] = cell->arrayRef;
     PieceDefinition* kind = claimingKind(cell->arrayRef);
-    const int slot = kind != nullptr ? kind->skinToUseDuringSpawn(x, y) : ranType();
+    const int slot = kind != nullptr ? kind->skinToUseDuringSpawn(x, y)
+                     : isRunaway()   ? calmColour(cell->arrayRef, ranTypeChances())
+                                     : ranType();
     cell->spawnNewAppear(kind != nullptr ? kind : pieceTypes[piece_type::kNormal], appearModeSpeed,
                          slot);
     cell->isFalling = true;

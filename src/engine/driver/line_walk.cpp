@@ -16,6 +16,15 @@ void walk(Board& from, int slot, BoardDirection direction, Visit visit) {
 
 }  // namespace
 
+std::span<const Axis> axesOf(BoardType type) {
+  static constexpr std::array kSquare{kColumn, kRow};
+  static constexpr std::array kHexagon{kColumn, kFallingSlant, kRisingSlant};
+  if (type == BoardType::Hexagon) {
+    return kHexagon;
+  }
+  return kSquare;
+}
+
 std::vector<Board*> lineFrom(Board& from, int slot, Axis axis, BoardDirection except) {
   const auto walkAxis = [&](auto visit) {
     for (const BoardDirection direction : axis) {

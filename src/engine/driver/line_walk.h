@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "data/board_options.h"
 #include "engine/cells/board.h"
 
 namespace quillby {
@@ -11,6 +14,9 @@ inline constexpr Axis kColumn{BoardDirection::Top, BoardDirection::Bottom};
 inline constexpr Axis kRow{BoardDirection::Left, BoardDirection::Right};
 inline constexpr Axis kFallingSlant{BoardDirection::TopLeft, BoardDirection::BottomRight};
 inline constexpr Axis kRisingSlant{BoardDirection::TopRight, BoardDirection::BottomLeft};
+
+/// The axes along which lines run on a board of that shape.
+std::span<const Axis> axesOf(BoardType type);
 
 /// The cells that would line up with a piece of colour `slot` on `from`, leaving out the side
 /// `except`. Empty unless they make a line of three.

@@ -27,6 +27,8 @@ class NormalPiece : public PieceDefinition {
   std::optional<int> drawColourAmong(const std::function<bool(int slot)>& allowed);
 
  private:
+  /// By colour slot, the weights of the colours in play, or even ones when they are all 0.
+  [[nodiscard]] std::vector<int> colourChances() const;
   /// The weights of the colours in play.
   [[nodiscard]] std::span<const int> inPlay() const;
 };

@@ -27,6 +27,11 @@ Tween& fly(Object& trail, Vec3 to, float speed) {
 }  // namespace
 
 void PetSkillProduceInGame::ProduceSkill(int skill_num) {
+  const auto effect = static_cast<Effect>(skill_num);
+  if ((effect == Effect::ThreeMoves || effect == Effect::TwoMoves) && !WC->takesMovesBack()) {
+    // The level is won and its bonus over: they would be shown for nothing.
+    return;
+  }
   queue_.push_back(skill_num);
   if (queue_.size() == 1) {
     flyToBanner(skill_num);
@@ -92,10 +97,7 @@ void PetSkillProduceInGame::pay(int skill_num) {
     (*GameDataManager::Instance.*add)(1);
     gm->gum->changePropertystatus(tag);
   };
-  const auto giveBack = [this](int moves) {
-    gm->moves -= moves;
-    gm->gum->updateMovedLable(std::max(0, WC->allowedMoves - gm->moves));
-  };
+  const auto giveBack = [this](int moves) { WC->giveMovesBack(moves); };
   switch (static_cast<Effect>(skill_num)) {
     case Effect::CellBooster:
       return addBooster(&GameDataManager::addPropertyNumOne, kCellTag);

@@ -5,7 +5,7 @@
 
 namespace quillby {
 
-int ColouredPiece::skinToUseDuringSpawn(int /*x*/, int /*y*/) {
+int ColouredPiece::skinToUseDuringSpawn(int x, int y) {
   std::vector<int> inPlay = weights;
   inPlay.resize(gm().NumOfActiveType);
   // A piece of a colour that never drops in could not be matched.
@@ -15,7 +15,7 @@ int ColouredPiece::skinToUseDuringSpawn(int /*x*/, int /*y*/) {
       inPlay[colour] = 0;
     }
   }
-  return drawWeighted(inPlay);
+  return gm().isRunaway() ? gm().calmColour({x, y}, std::move(inPlay)) : drawWeighted(inPlay);
 }
 
 void ColouredPiece::destroyed(GamePiece& gp, std::optional<float> waittime) {

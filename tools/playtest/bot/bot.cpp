@@ -11,7 +11,6 @@ namespace quillby {
 namespace {
 
 constexpr int kStuckFrames = 120 * Time::kFramesPerSecond;
-constexpr int kThinkingFrames = 2 * Time::kFramesPerSecond;
 /// Long enough for the last landing's bounce to end.
 constexpr int kGlanceFrames = 4;
 
@@ -22,7 +21,12 @@ bool isShown(const Ref<Object>& panel) {
 /// One play of one level.
 class Bot {
  public:
-  Bot(Driver& game, std::uint64_t seed) : game_(game), whim_(seed), gm_(*QVXUtils::gm) {
+  Bot(Driver& game, std::uint64_t seed, float thinkSeconds)
+      : game_(game),
+        whim_(seed),
+        gm_(*QVXUtils::gm),
+        thinkingFrames_(std::max(
+            kGlanceFrames, static_cast<int>(std::lround(thinkSeconds * Time::kFramesPerSecond)))) {
     QVXRelay::dlgOnNoMoreMoves.emplace_back([count = reshuffles_] { ++*count; });
   }
 
@@ -90,7 +94,7 @@ class Bot {
   }
 
   void takeTurn() {
-    game_.step(QVXUtils::wc->isTimerGame ? kThinkingFrames : kGlanceFrames);
+    game_.step(QVXUtils::wc->isTimerGame ? thinkingFrames_ : kGlanceFrames);
     if (!gm_.acceptsInput()) {
       return;
     }
@@ -115,6 +119,8 @@ class Bot {
   Driver& game_;
   Random whim_;
   GameManager& gm_;
+  /// The wait before each move on a timed level.
+  int thinkingFrames_;
   LevelRun run_;
   /// The frame after the release of a move whose turn has not yet come back.
   std::optional<std::int64_t> releasedAt_;
@@ -160,19 +166,19 @@ void followGuide(Driver& game) {
   }
 }
 
-LevelRun playLevel(Driver& game, std::uint64_t seed) {
+LevelRun playLevel(Driver& game, std::uint64_t seed, float thinkSeconds) {
   if (!QVXUtils::gm) {
     return {.trouble = "the level did not load"};
   }
-  return Bot(game, seed).play();
+  return Bot(game, seed, thinkSeconds).play();
 }
 
-LevelRun playLevel(DriverOptions options) {
+LevelRun playLevel(DriverOptions options, float thinkSeconds) {
   options.scene = "GameScene";
   options.inMemory = true;
   try {
     Driver game(options);
-    return playLevel(game, options.seed);
+    return playLevel(game, options.seed, thinkSeconds);
   } catch (const std::exception& error) {
     return {.trouble = error.what()};
   }

@@ -38,12 +38,15 @@ bool isGuideWaiting();
 /// Does what that step shows, if there is one.
 void followGuide(Driver& game);
 
+/// The seconds that the bot looks at the board before each move on a timed level, unless told.
+inline constexpr float kThinkSeconds = 2.f;
+
 /// Plays the level that is running, by pointer input, until its result panel shows. It uses no
 /// boosters but those that a guide asks for, and refuses every continue. The board is checked each
-/// time the turn comes back.
-LevelRun playLevel(Driver& game, std::uint64_t seed);
+/// time the turn comes back. On a timed level it waits `thinkSeconds` before each move.
+LevelRun playLevel(Driver& game, std::uint64_t seed, float thinkSeconds = kThinkSeconds);
 
 /// Starts a game of its own in the level scene and plays it. Nothing that the game does is thrown.
-LevelRun playLevel(DriverOptions options);
+LevelRun playLevel(DriverOptions options, float thinkSeconds = kThinkSeconds);
 
 }  // namespace quillby
