@@ -48,6 +48,9 @@ iconv -f UTF-8 -t UTF-8 <<<"$said" >/dev/null && [[ $said != *$'\e'* && $said ==
 refuses 2 absent.json quillby --settings absent.json
 refuses 2 "gravity.json: it is not a folder" quillby --data-dir gravity.json
 refuses 2 gravity.json/save quillby --data-dir gravity.json/save
+refuses 2 "File name too long" quillby --data-dir "$(printf 'n%.0s' {1..300})"
+part=$(printf 'n%.0s' {1..200})
+refuses 2 "File name too long" quillby --data-dir "$part/$part/$part"
 refuses 2 gravity playtest script wrong.play --settings gravity.json
 refuses 2 absent.play playtest script absent.play
 refuses 1 wrong.play:2 playtest script wrong.play

@@ -89,7 +89,7 @@ std::int64_t winsOf(const SaveFile::Values& save, int level) {
   const auto entry = save.find("global_item_level_infos");
   std::vector<std::vector<int>> results;
   if (entry != save.end()) {
-    list_codec::decode(entry->first, std::get<std::string>(entry->second), results);
+    EXPECT_EQ(list_codec::read(entry->first, std::get<std::string>(entry->second), results), "");
   }
   return level <= std::ssize(results) ? results[level - 1].at(2) : 0;
 }

@@ -2,10 +2,12 @@
 #include "data/store/list_codec.h"
 #include "level_ui/tutorial/guide_data.h"
 #include "playtest/driver/driver.h"
+#include "playtest/driver/temp_folder.h"
 
 namespace quillby {
 namespace {
 
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -19,8 +21,16 @@ Driver startWith(SaveFile::Values stored = {}) {
 template <class List>
 List decoded(std::string_view text) {
   List list;
-  list_codec::decode("key", text, list);
+  EXPECT_EQ(list_codec::read("key", text, list), "") << text;
   return list;
+}
+
+/// What is wrong with `text` as a `List`; the list must then be left empty.
+template <class List>
+std::string faultOf(std::string_view text) {
+  List list(3);
+  const std::string fault = list_codec::read("key", text, list);
+  return list.empty() ? fault : "a list was left: " + fault;
 }
 
 TEST(ListCodec, ListsHaveTheirStoredForm) {
@@ -34,18 +44,17 @@ TEST(ListCodec, ListsHaveTheirStoredForm) {
   expectForm(Rows{{1}, {}}, "CgIAAAABAAAAAAAAAAEAAAA=");
 }
 
-TEST(ListCodec, ADamagedListIsLoggedAndEmpty) {
-  EXPECT_THAT(decoded<std::vector<int>>("AgMAAAAF"), IsEmpty());
-  EXPECT_THAT(decoded<std::vector<bool>>("AQ=="), IsEmpty());
-  EXPECT_THAT(logging::take(logging::Level::Error),
-              ElementsAre("key is not a Int32 array", "key is not a boolean array"));
-  EXPECT_THAT(decoded<std::vector<int>>("AQUAAAD/"), IsEmpty());
-  EXPECT_THAT(decoded<std::vector<bool>>("Av///38F"), IsEmpty());
+TEST(ListCodec, ADamagedListIsNamedAndEmpty) {
+  EXPECT_EQ(faultOf<std::vector<int>>("AgMAAAAF"), "key is not a Int32 array");
+  EXPECT_EQ(faultOf<std::vector<bool>>("AQ=="), "key is not a boolean array");
+  EXPECT_EQ(faultOf<Rows>("AQ=="), "key is not a Int32_2D array");
+  const std::string corrupt = "Corrupt preference file for key";
+  EXPECT_EQ(faultOf<std::vector<int>>("AQUAAAD/"), corrupt);
+  EXPECT_EQ(faultOf<std::vector<bool>>("Av///38F"), corrupt);
   for (const char* text : {"", "not Base64!", "Cg==", "Cv///38=", "CgEAAAD/////", "CgEAAAACAAAA"}) {
-    EXPECT_THAT(decoded<Rows>(text), IsEmpty()) << text;
+    EXPECT_EQ(faultOf<Rows>(text), corrupt) << text;
   }
-  EXPECT_EQ(logging::take(logging::Level::Error),
-            std::vector<std::string>(8, "Corrupt preference file for key"));
+  EXPECT_THAT(logging::take(logging::Level::Error), IsEmpty());
 }
 
 TEST(GameDataManager, AFreshInstallHasTheFirstRunValuesAndWritesNothingForThem) {
@@ -129,8 +138,54 @@ TEST(GameDataManager, ADamagedSaveIsBroughtIntoShape) {
   EXPECT_EQ(GameData::level_infos, (Rows{{0, 0, 0}, {2, 0, 0}}));
   EXPECT_EQ(logging::take(logging::Level::Error).size(), 3);
   EXPECT_THAT(logging::take(logging::Level::Warning),
-              ElementsAre(HasSubstr("PetsDatas_allPetsLv"), HasSubstr("PetsDatas_currentPetId"),
+              ElementsAre(HasSubstr("PetsDatas_currentPetId"), HasSubstr("PetsDatas_allPetsLv"),
                           HasSubstr("rewardData_days")));
+}
+
+// A list that cannot be read is damage: the save is kept aside as it was found, and said once.
+TEST(GameDataManager, AListThatCannotBeReadIsKeptAsideAndSaidOnce) {
+  struct Case {
+    SaveFile::Value stored;
+    const char* said;
+    /// A bit flipped in the file at the start of the stored text, which the checksum finds first.
+    bool flipped = false;
+  };
+  const std::vector<Case> cases{
+      {list_codec::encode(std::vector{3, 1200, 2}),
+       "global_item_level_infos is not a Int32_2D array"},
+      {"Cg==", "Corrupt preference file for global_item_level_infos"},
+      {7, "The saved value of global_item_level_infos is of the wrong kind"},
+      {list_codec::encode(Rows{{3, 1200, 2}}), "does not match its checksum", true}};
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.said);
+    const TempFolder place;
+    const auto file = place.path() / SaveFile::kFileName;
+    {
+      SaveFile save(place.path());
+      save.set("global_item_coin_count", 900);
+      save.set("global_item_level_infos", damaged.stored);
+    }
+    if (damaged.flipped) {
+      std::string bytes = readFile(file).value();
+      bytes[bytes.find(std::get<std::string>(damaged.stored))] ^= 0x01;
+      ASSERT_TRUE(writeFile(file, bytes));
+    }
+    const auto found = readFile(file);
+    Driver game({.dataFolder = place.path(), .bench = [](Object&) {}});
+    EXPECT_THAT(logging::take(logging::Level::Error),
+                ElementsAre(AllOf(HasSubstr(damaged.said), HasSubstr("save-unreadable-1.sqlite"))));
+    EXPECT_EQ(readFile(place.path() / "save-unreadable-1.sqlite"), found);
+    EXPECT_EQ(Commondata::coin_count, 900);
+    EXPECT_THAT(GameData::level_infos, IsEmpty());
+    GameData::level_infos.push_back({2, 500, 1});
+    GameDataManager::Instance->data.Set_level_infos();
+    game.step();
+    game.restart();
+    EXPECT_THAT(logging::take(logging::Level::Error), IsEmpty());
+    EXPECT_EQ(GameDataManager::Instance->getLevelStars(1), 2);
+    EXPECT_EQ(Commondata::coin_count, 900);
+    EXPECT_EQ(readFile(place.path() / "save-unreadable-1.sqlite"), found);
+  }
 }
 
 TEST(GameDataManager, EveryNumberSavedOutsideItsRangeIsBroughtIntoItWithOneLine) {
@@ -150,6 +205,8 @@ TEST(GameDataManager, EveryNumberSavedOutsideItsRangeIsBroughtIntoItWithOneLine)
       {"global_item_level_num", -3, 0},
       {"global_item_isMusicOn", 7, 0},
       {"GuideDatas_guide_level", 9999, 270},
+      // A number that is no pet's is none, also when it is wider than 32 bits.
+      {"PetsDatas_currentPetId", std::int64_t{1} << 40, -1},
       {"rewardData_day", 400, 366},
       {"SnowTotalNumber", -4, 0},
       {"BeatDragonTimes", std::int64_t{1} << 40, kMost},

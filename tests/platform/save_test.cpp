@@ -1,7 +1,9 @@
 #include <fmt/ranges.h>
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,9 +40,10 @@ class FullDisk {
   void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-/// Runs `body` in a process of its own, whose mounts no other process sees, and gives what it
-/// reports: empty when all went as it should. Without the right to mount, the test is skipped.
-std::string withOwnMounts(const std::function<std::string()>& body) {
+/// Runs `body` in a process of its own, once `setUp` has made it what the test needs, and gives
+/// what it reports: empty when all went as it should, "skip" when `setUp` could not.
+std::string inOwnProcess(const std::function<bool()>& setUp,
+                         const std::function<std::string()>& body) {
   std::array<int, 2> report{};
   if (pipe(report.data()) != 0) {
     return "no pipe";
@@ -48,9 +51,7 @@ std::string withOwnMounts(const std::function<std::string()>& body) {
   const pid_t child = fork();
   if (child == 0) {
     close(report[0]);
-    const bool apart = unshare(CLONE_NEWNS) == 0 &&
-                       mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    const std::string said = apart ? body() : "skip";
+    const std::string said = setUp() ? body() : "skip";
     std::ignore = ::write(report[1], said.data(), said.size());
     _exit(0);
   }
@@ -65,6 +66,73 @@ std::string withOwnMounts(const std::function<std::string()>& body) {
   waitpid(child, &status, 0);
   const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return ended ? said : fmt::format("the process ended with status {}: {}", status, said);
+}
+
+/// Runs `body` in a process whose mounts no other process sees. Without the right to mount, the
+/// test is skipped.
+std::string withOwnMounts(const std::function<std::string()>& body) {
+  return inOwnProcess(
+      [] {
+        return unshare(CLONE_NEWNS) == 0 &&
+               mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+      },
+      body);
+}
+
+/// Runs `body` in a process that has no rights beyond an ordinary user's.
+std::string asAnOrdinaryUser(const std::function<std::string()>& body) {
+  constexpr uid_t kNobody = 65534;
+  return inOwnProcess(
+      [] { return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0); }, body);
+}
+
+/// Runs `statements` on a save as another program would, and gives SQLite's complaint, if any.
+std::string changeWithSql(const std::filesystem::path& file, const char* statements) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  const bool done = sqlite3_exec(database, statements, nullptr, nullptr, nullptr) == SQLITE_OK;
+  std::string complaint = done ? "" : sqlite3_errmsg(database);
+  sqlite3_close(database);
+  return complaint;
+}
+
+/// Saves `values` in `folder` as the game does.
+void saveIn(const std::filesystem::path& folder, const SaveFile::Values& values) {
+  SaveFile save(folder);
+  for (const auto& [key, value] : values) {
+    save.set(key, value);
+  }
+}
+
+/// The checksum that the game saves with `values`.
+std::int64_t checksumSavedWith(const SaveFile::Values& values) {
+  const TempFolder place;
+  saveIn(place.path(), values);
+  sqlite3* database = nullptr;
+  sqlite3_open((place.path() / SaveFile::kFileName).c_str(), &database);
+  sqlite3_stmt* row = nullptr;
+  sqlite3_prepare_v2(database, "SELECT value FROM settings WHERE key = ?", -1, &row, nullptr);
+  sqlite3_bind_text(row, 1, SaveFile::kChecksumKey, -1, nullptr);
+  const std::int64_t checksum = sqlite3_step(row) == SQLITE_ROW ? sqlite3_column_int64(row, 0) : 0;
+  sqlite3_finalize(row);
+  sqlite3_close(database);
+  return checksum;
+}
+
+/// What a folder holds, by name, seen without opening anything that is not a file.
+std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const auto type = entry.symlink_status().type();
+    contents[entry.path().filename().string()] =
+        type == fs::file_type::symlink   ? "a link to " + fs::read_symlink(entry).string()
+        : type == fs::file_type::regular ? "a file of " + readFile(entry).value_or("?")
+        : type == fs::file_type::directory
+            ? "a folder"
+            : fmt::format("a file of type {}", static_cast<int>(type));
+  }
+  return contents;
 }
 
 /// A disk of its own at `folder`, of `size` bytes, that can be made read-only and writable again.
@@ -109,6 +177,9 @@ class Saves : public testing::Test {
     return SaveFile(copy.path()).values();
   }
 
+  /// A game in `place` is killed at moments drawn by the clock, and each kill leaves a whole frame.
+  static void expectNoHalfFrame(const std::filesystem::path& place);
+
   /// Runs the test's body apart, and fails with what it reports.
   static void expectApart(const std::function<std::string()>& body) {
     const std::string report = withOwnMounts(body);
@@ -152,13 +223,33 @@ TEST_F(Saves, ValuesComeBackWithTheirKinds) {
 }
 
 TEST_F(Saves, AKillNeverLeavesHalfAFrame) {
+  namespace fs = std::filesystem;
+  // SQLite keeps the journal of a linked save beside the file that the link leads to.
+  const TempFolder elsewhere;
+  const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> saves{
+      {"a file", [](const fs::path&) {}},
+      {"a link to a file in another folder", [&](const fs::path& place) {
+         saveIn(elsewhere.path(), {{"coins", 0}, {"hammers", 0}});
+         fs::create_symlink(elsewhere.path() / SaveFile::kFileName, place / SaveFile::kFileName);
+       }}};
+  for (const auto& [save, make] : saves) {
+    SCOPED_TRACE(save);
+    const TempFolder place;
+    make(place.path());
+    expectNoHalfFrame(place.path());
+    EXPECT_FALSE(fs::exists(place.path() / "save-unreadable-1.sqlite"));
+  }
+}
+
+void Saves::expectNoHalfFrame(const std::filesystem::path& place) {
+  const EngineOptions options{.dataFolder = place};
   int purchases = 0;
   for (int round = 0; round < 12; ++round) {
     std::array<int, 2> ready{};
     ASSERT_EQ(pipe(ready.data()), 0);
     const pid_t game = fork();
     if (game == 0) {
-      Engine engine(options());
+      Engine engine(options);
       for (;; close(ready[1]), ready[1] = -1) {
         store::setInt("coins", store::getInt("coins") - 1);
         store::setInt("hammers", store::getInt("hammers") + 1);
@@ -173,9 +264,10 @@ TEST_F(Saves, AKillNeverLeavesHalfAFrame) {
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
 
-    const Engine engine(options());
+    const Engine engine(options);
     EXPECT_EQ(store::getInt("coins"), -store::getInt("hammers"));
     EXPECT_GT(store::getInt("hammers"), std::exchange(purchases, store::getInt("hammers")));
+    EXPECT_THAT(complaints(), IsEmpty());
   }
 }
 
@@ -248,7 +340,8 @@ TEST_F(Saves, NewTroubleIsLoggedOnceASaveHasGoneThroughAndAMinuteHasPassed) {
   EXPECT_EQ(play(1, true), 0) << "the same trouble";
 }
 
-TEST_F(Saves, ASaveWithoutRoomForItsJournalIsStillRead) {
+// The save is read by a name that SQLite takes apart, so a folder's name must reach it whole.
+TEST_F(Saves, ASaveInAnAwkwardlyNamedFolderBesideAJournalThatIsNoFileIsReadAndMovedAside) {
   const auto awkward = folder.path() / "a?b#c%20d";
   {
     Engine engine({.dataFolder = awkward});
@@ -256,7 +349,9 @@ TEST_F(Saves, ASaveWithoutRoomForItsJournalIsStillRead) {
   }
   ASSERT_TRUE(std::filesystem::create_directory(awkward / "save.sqlite-wal"));
   EXPECT_EQ(SaveFile(awkward).values(), (SaveFile::Values{{"coins", 5}}));
-  EXPECT_TRUE(std::filesystem::exists(awkward / "save.sqlite"));
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+  EXPECT_TRUE(std::filesystem::is_directory(awkward / "save-unreadable-1.sqlite-wal"));
+  EXPECT_EQ(foundIn(awkward), (SaveFile::Values{{"coins", 5}}));
 }
 
 TEST_F(Saves, DamageFoundOnOpeningIsMovedAsideAndWhatCouldBeReadIsSavedOn) {
@@ -289,12 +384,7 @@ TEST_F(Saves, DamageFoundOnOpeningIsMovedAsideAndWhatCouldBeReadIsSavedOn) {
     SCOPED_TRACE(damaged.damage);
     const TempFolder place;
     const auto file = place.path() / SaveFile::kFileName;
-    {
-      SaveFile save(place.path());
-      for (const auto& [key, value] : saved) {
-        save.set(key, value);
-      }
-    }
+    saveIn(place.path(), saved);
     std::string bytes = readFile(file).value();
     damaged.apply(bytes);
     ASSERT_TRUE(writeFile(file, bytes));
@@ -310,6 +400,244 @@ TEST_F(Saves, DamageFoundOnOpeningIsMovedAsideAndWhatCouldBeReadIsSavedOn) {
     EXPECT_EQ(foundIn(place.path()), wanted);
     EXPECT_THAT(complaints(), IsEmpty());
   }
+}
+
+// Each of these reads, or is opened, without a word from SQLite, yet the game cannot save to it:
+// it is kept aside as it was found, with what SQLite keeps beside it, and later play is saved.
+TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
+  namespace fs = std::filesystem;
+  const SaveFile::Values saved{{"global_item_a", 1},
+                               {"global_item_coin_count", 112000},
+                               {"global_item_d", 4},
+                               {"global_item_level_num", 40}};
+  SaveFile::Values renamed = saved;
+  renamed.erase("global_item_coin_count");
+  renamed["global_item_coin_counu"] = 112000;
+  SaveFile::Values withNewer = saved;
+  withNewer["global_item_e"] = 5;
+  SaveFile::Values withRenamedChecksum = saved;
+  withRenamedChecksum["save_chEcksum"] = checksumSavedWith(saved);
+  const auto sql = [](const char* statements) {
+    return [statements](const fs::path& file) { return changeWithSql(file, statements); };
+  };
+  const auto rebuilt = [](const char* table) {
+    return [table](const fs::path& file) {
+      return changeWithSql(
+          file, fmt::format("CREATE TABLE rebuilt {}; INSERT INTO rebuilt SELECT key, value FROM "
+                            "settings; DROP TABLE settings; ALTER TABLE rebuilt RENAME TO settings",
+                            table)
+                    .c_str());
+    };
+  };
+  const auto replaced = [](const std::function<bool(const fs::path&)>& make) {
+    return [make](const fs::path& file) {
+      return fs::remove(file) && make(file) ? "" : std::string("cannot replace the save");
+    };
+  };
+  struct Case {
+    const char* damage;
+    std::function<std::string(const fs::path& file)> apply;
+    SaveFile::Values readable;
+  };
+  const std::vector<Case> cases{
+      {"a column more than the game writes", sql("ALTER TABLE settings ADD COLUMN note"), saved},
+      {"a STRICT column", rebuilt("(key TEXT PRIMARY KEY, value INTEGER NOT NULL) STRICT"), saved},
+      {"a CHECK", rebuilt("(key TEXT PRIMARY KEY, value CHECK (typeof(value) = 'integer'))"),
+       saved},
+      {"a trigger that aborts",
+       sql("CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END"),
+       saved},
+      {"settings as a view",
+       sql("ALTER TABLE settings RENAME TO kept; CREATE VIEW settings AS SELECT * FROM kept"),
+       saved},
+      {"a folder named save.sqlite-wal",
+       [](const fs::path& file) {
+         return fs::create_directory(file.string() + "-wal") ? "" : "no folder";
+       },
+       saved},
+      {"a folder named save.sqlite-shm",
+       [](const fs::path& file) {
+         return fs::create_directory(file.string() + "-shm") ? "" : "no folder";
+       },
+       saved},
+      {"a link to /dev/null",
+       replaced([](const fs::path& file) {
+         std::error_code error;
+         fs::create_symlink("/dev/null", file, error);
+         return !error;
+       }),
+       {}},
+      {"a fifo",
+       replaced([](const fs::path& file) { return mkfifo(file.c_str(), S_IRUSR | S_IWUSR) == 0; }),
+       {}},
+      {"another database's journal beside it",
+       [](const fs::path& file) {
+         const TempFolder other;
+         const auto foreign = other.path() / "other.sqlite";
+         sqlite3* database = nullptr;
+         sqlite3_open(foreign.c_str(), &database);
+         sqlite3_exec(database,
+                      "PRAGMA journal_mode=WAL; CREATE TABLE birds (name); "
+                      "INSERT INTO birds VALUES ('wren')",
+                      nullptr, nullptr, nullptr);
+         std::error_code error;
+         fs::copy_file(foreign.string() + "-wal", file.string() + "-wal", error);
+         sqlite3_close(database);
+         return error ? error.message() : "";
+       },
+       saved},
+      {"another database's hot journal beside it",
+       [](const fs::path& file) {
+         const TempFolder other;
+         const auto foreign = other.path() / "other.sqlite";
+         std::string complaint = changeWithSql(
+             foreign,
+             "CREATE TABLE birds (name); INSERT INTO birds SELECT zeroblob(9000) FROM "
+             "(SELECT 1 UNION SELECT 2 UNION SELECT 3)");
+         // Killed while it writes over its pages, so the journal is played back at the next read.
+         sqlite3* database = nullptr;
+         sqlite3_open(foreign.c_str(), &database);
+         sqlite3_exec(database,
+                      "PRAGMA cache_size=1; BEGIN; UPDATE birds SET name = zeroblob(9001)", nullptr,
+                      nullptr, nullptr);
+         std::error_code error;
+         fs::copy_file(foreign.string() + "-journal", file.string() + "-journal", error);
+         sqlite3_close(database);
+         return error ? error.message() : complaint;
+       },
+       saved},
+      {"a column more, and a killed game's journal beside it",
+       [](const fs::path& file) {
+         std::string complaint = changeWithSql(file, "ALTER TABLE settings ADD COLUMN note");
+         // The files as a game killed after this write leaves them.
+         const TempFolder killed;
+         sqlite3* database = nullptr;
+         sqlite3_open(file.c_str(), &database);
+         sqlite3_exec(database, "INSERT INTO settings VALUES ('global_item_e', 5, NULL)", nullptr,
+                      nullptr, nullptr);
+         fs::copy(file.parent_path(), killed.path());
+         sqlite3_close(database);
+         fs::remove_all(file.parent_path());
+         fs::copy(killed.path(), file.parent_path());
+         return fs::exists(file.string() + "-shm") ? complaint : "no journal";
+       },
+       withNewer},
+      // The order of the keys holds, so SQLite's own check passes.
+      {"one bit flipped in the coins' key",
+       [](const fs::path& file) {
+         std::string bytes = readFile(file).value();
+         bytes[bytes.find("global_item_coin_count") + 21] ^= 0x01;
+         return writeFile(file, bytes) ? "" : "not written";
+       },
+       renamed},
+      // The save then reads as one written before checksums, but for its header.
+      {"one bit flipped in the checksum's key",
+       [](const fs::path& file) {
+         std::string bytes = readFile(file).value();
+         bytes[bytes.find(SaveFile::kChecksumKey) + 7] ^= 0x20;
+         return writeFile(file, bytes) ? "" : "not written";
+       },
+       withRenamedChecksum},
+  };
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.damage);
+    const TempFolder place;
+    const auto file = place.path() / SaveFile::kFileName;
+    saveIn(place.path(), saved);
+    ASSERT_EQ(damaged.apply(file), "");
+    std::map<std::string, std::string> aside;
+    for (const auto& [name, content] : contentsOf(place.path())) {
+      aside[fmt::format("save-unreadable-1{}", name.substr(std::string_view("save").size()))] =
+          content;
+    }
+    const auto expectKeptAside = [&] {
+      std::map<std::string, std::string> kept = contentsOf(place.path());
+      std::erase_if(kept, [](const auto& entry) { return entry.first.starts_with("save."); });
+      EXPECT_EQ(kept, aside);
+    };
+    {
+      Engine engine({.dataFolder = place.path()});
+      EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+      EXPECT_EQ(engine.saveFile().values(), damaged.readable);
+      expectKeptAside();
+      store::setInt("global_item_coin_count", 7);
+      engine.step();
+    }
+    const Engine engine({.dataFolder = place.path()});
+    SaveFile::Values wanted = damaged.readable;
+    wanted["global_item_coin_count"] = 7;
+    EXPECT_EQ(engine.saveFile().values(), wanted);
+    EXPECT_THAT(complaints(), IsEmpty());
+    expectKeptAside();
+  }
+}
+
+TEST_F(Saves, ASaveWrittenWithoutAChecksumOpensAsItIs) {
+  const auto file = folder.path() / SaveFile::kFileName;
+  ASSERT_EQ(changeWithSql(file,
+                          "PRAGMA journal_mode=WAL; CREATE TABLE IF NOT EXISTS settings (key TEXT "
+                          "PRIMARY KEY, value NOT NULL) WITHOUT ROWID; INSERT INTO settings VALUES "
+                          "('coins', 5), ('name', 'Posy')"),
+            "");
+  for (int run = 0; run < 2; ++run) {
+    Engine engine(options());
+    EXPECT_EQ(engine.saveFile().values(), (SaveFile::Values{{"coins", 5 + run}, {"name", "Posy"}}));
+    store::setInt("coins", 6);
+    engine.step();
+  }
+  EXPECT_THAT(complaints(), IsEmpty());
+  EXPECT_EQ(contentsOf(folder.path()).size(), 1);
+}
+
+TEST_F(Saves, AWriteThatTheSaveRefusesIsNeverCountedAsSaved) {
+  const std::vector<const char*> refusals{
+      "ALTER TABLE settings ADD COLUMN note",
+      "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END"};
+  for (const char* refusal : refusals) {
+    SCOPED_TRACE(refusal);
+    const TempFolder place;
+    {
+      SaveFile save(place.path());
+      save.set("level", 3);
+    }
+    Engine engine({.dataFolder = place.path()});
+    // Changed after it was read.
+    ASSERT_EQ(changeWithSql(place.path() / SaveFile::kFileName, refusal), "");
+    store::setInt("coins", 6);
+    engine.step();
+    EXPECT_THAT(complaints(), ElementsAre(HasSubstr("found damaged while saving")));
+    EXPECT_EQ(foundIn(place.path()), (SaveFile::Values{{"coins", 6}, {"level", 3}}));
+  }
+}
+
+// Only a full disk and a folder that cannot be written are passing trouble.
+TEST_F(Saves, ASaveFileThatMayOnlyBeReadInAWritableFolderIsKeptAside) {
+  namespace fs = std::filesystem;
+  saveIn(folder.path(), {{"coins", 5}});
+  const auto file = folder.path() / SaveFile::kFileName;
+  const auto found = readFile(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder.path(), fs::perms::all);
+  const std::string report = asAnOrdinaryUser([&]() -> std::string {
+    {
+      SaveFile save(folder.path());
+      REPORT_UNLESS(save.values() == (SaveFile::Values{{"coins", 5}}), "the save was not read");
+      save.set("coins", 6);
+      save.commit();
+      const auto lines = complaints();
+      REPORT_UNLESS(lines.size() == 1 && lines[0].find("save-unreadable-1") != std::string::npos,
+                    "it said: {}", fmt::join(lines, " | "));
+    }
+    REPORT_UNLESS(SaveFile(folder.path()).values() == (SaveFile::Values{{"coins", 6}}),
+                  "later play was not saved");
+    REPORT_UNLESS(complaints().empty(), "more was said");
+    return "";
+  });
+  if (report == "skip") {
+    GTEST_SKIP() << "this machine gives no ordinary user";
+  }
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(readFile(folder.path() / "save-unreadable-1.sqlite"), found);
 }
 
 TEST_F(Saves, AKillDuringTheVeryFirstSaveLeavesASoundSave) {
@@ -488,6 +816,45 @@ TEST_F(Saves, AFolderThatIsAFileOrCannotBeMadeIsRefused) {
     EXPECT_THROW(Engine({.dataFolder = place}), DataFolderUnusable) << place;
   }
   EXPECT_EQ(readFile(obstacle), "x");
+}
+
+TEST_F(Saves, AFolderThatCannotBeReachedIsRefusedInOneLine) {
+  namespace fs = std::filesystem;
+  // What the game says of the folder, or an empty text when it takes it.
+  const auto refusal = [](const fs::path& place) -> std::string {
+    try {
+      const SaveFile save(place);
+      return "";
+    } catch (const DataFolderUnusable& refused) {
+      return refused.what();
+    }
+  };
+  const std::string tooLong = refusal(folder.path() / std::string(300, 'n'));
+  EXPECT_THAT(tooLong, testing::EndsWith(": File name too long"));
+  EXPECT_LT(tooLong.size(), 200);
+  // Each part short enough for the system, the whole too long for SQLite.
+  const std::string part(200, 'n');
+  const std::string tooDeep = refusal(folder.path() / part / part / part);
+  EXPECT_THAT(tooDeep, testing::EndsWith(": File name too long"));
+  EXPECT_LT(tooDeep.size(), 200);
+
+  const auto locked = folder.path() / "locked";
+  ASSERT_TRUE(fs::create_directory(locked));
+  fs::permissions(locked, fs::perms::none);
+  // The folder of the test is the only way in, so it is opened to all.
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_exec);
+  const std::string report = asAnOrdinaryUser([&]() -> std::string {
+    for (const auto& place : {locked / "data", locked}) {
+      const std::string said = refusal(place);
+      REPORT_UNLESS(said.ends_with(": Permission denied"), "{}: {}", place.string(), said);
+    }
+    return "";
+  });
+  fs::permissions(locked, fs::perms::owner_all);
+  if (report == "skip") {
+    GTEST_SKIP() << "this machine gives no ordinary user";
+  }
+  EXPECT_EQ(report, "");
 }
 
 TEST_F(Saves, OneFolderServesOneGame) {

@@ -1,18 +1,20 @@
 #include <cstdint>
 #include <cstdlib>
+#include <tuple>
 
 #include "data/store/list_codec.h"
 
 namespace {
 
-/// Whatever is decoded must survive being stored again.
+/// Whatever is read, whole or not, must be stored again in a form that reads back whole and the
+/// same.
 template <class List>
 void decodeAs(std::string_view text) {
   List first;
   List second;
-  quillby::list_codec::decode("key", text, first);
-  quillby::list_codec::decode("key", quillby::list_codec::encode(first), second);
-  if (first != second) {
+  std::ignore = quillby::list_codec::read("key", text, first);
+  if (!quillby::list_codec::read("key", quillby::list_codec::encode(first), second).empty() ||
+      first != second) {
     std::abort();
   }
 }

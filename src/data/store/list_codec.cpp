@@ -103,16 +103,18 @@ bool unpack(const Bytes& body, std::vector<std::vector<int>>& list) {
 }
 
 template <class List>
-void decodeAs(std::uint8_t tag, std::string_view tagName, std::string_view key,
-              std::string_view text, List& list) {
+std::string readAs(std::uint8_t tag, std::string_view tagName, std::string_view key,
+                   std::string_view text, List& list) {
   list.clear();
   const Bytes bytes = fromBase64(text);
   if (!bytes.empty() && bytes.front() != tag) {
-    logging::error("{} is not a {} array", key, tagName);
-  } else if (bytes.empty() || !unpack(Bytes(bytes.begin() + 1, bytes.end()), list)) {
-    logging::error("Corrupt preference file for {}", key);
-    list.clear();
+    return fmt::format("{} is not a {} array", key, tagName);
   }
+  if (bytes.empty() || !unpack(Bytes(bytes.begin() + 1, bytes.end()), list)) {
+    list.clear();
+    return fmt::format("Corrupt preference file for {}", key);
+  }
+  return {};
 }
 
 }  // namespace
@@ -151,16 +153,16 @@ std::string encode(const std::vector<std::vector<int>>& list) {
   return toBase64(bytes);
 }
 
-void decode(std::string_view key, std::string_view text, std::vector<int>& list) {
-  decodeAs(kIntsTag, "Int32", key, text, list);
+std::string read(std::string_view key, std::string_view text, std::vector<int>& list) {
+  return readAs(kIntsTag, "Int32", key, text, list);
 }
 
-void decode(std::string_view key, std::string_view text, std::vector<bool>& list) {
-  decodeAs(kBoolsTag, "boolean", key, text, list);
+std::string read(std::string_view key, std::string_view text, std::vector<bool>& list) {
+  return readAs(kBoolsTag, "boolean", key, text, list);
 }
 
-void decode(std::string_view key, std::string_view text, std::vector<std::vector<int>>& list) {
-  decodeAs(kRowsTag, "Int32_2D", key, text, list);
+std::string read(std::string_view key, std::string_view text, std::vector<std::vector<int>>& list) {
+  return readAs(kRowsTag, "Int32_2D", key, text, list);
 }
 
 }  // namespace quillby::list_codec

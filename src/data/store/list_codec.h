@@ -11,9 +11,10 @@ std::string encode(const std::vector<int>& list);
 std::string encode(const std::vector<bool>& list);
 std::string encode(const std::vector<std::vector<int>>& list);
 
-/// A damaged text is logged under `key` and leaves `list` empty.
-void decode(std::string_view key, std::string_view text, std::vector<int>& list);
-void decode(std::string_view key, std::string_view text, std::vector<bool>& list);
-void decode(std::string_view key, std::string_view text, std::vector<std::vector<int>>& list);
+/// Fills `list` from `text`. A damaged text leaves `list` empty and gives what is wrong with it,
+/// named by `key`; a whole one gives an empty text.
+std::string read(std::string_view key, std::string_view text, std::vector<int>& list);
+std::string read(std::string_view key, std::string_view text, std::vector<bool>& list);
+std::string read(std::string_view key, std::string_view text, std::vector<std::vector<int>>& list);
 
 }  // namespace quillby::list_codec

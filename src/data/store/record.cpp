@@ -50,20 +50,30 @@ void keepSavedInRange(const std::string& key, Range range) {
   }
 }
 
+/// True when a number of the list was outside `range`, and has been brought into it.
 template <class List>
-void keepSavedInRange(const std::string& key, List& list, Range range) {
+bool keepSavedInRange(const std::string& key, List& list, Range range) {
   if constexpr (std::is_same_v<List, std::vector<int>>) {
-    if (keepInRange(key, list, range)) {
-      store::setString(key, list_codec::encode(list));
-    }
+    return keepInRange(key, list, range);
+  }
+  return false;
+}
+
+/// A saved value of the wrong kind is damage: it is dropped, so the field has its first-run value
+/// in this run and the next, and said once.
+template <class T>
+void dropIfUnreadable(const std::string& key) {
+  if (store::has(key) && !findSaved<T>(key)) {
+    store::damageFound(fmt::format("The saved value of {} is of the wrong kind", key));
+    store::remove(key);
   }
 }
 
-template <class T>
-void reportIfUnreadable(const std::string& key) {
-  if (store::has(key) && !findSaved<T>(key)) {
-    logging::error("The saved value of {} is of the wrong kind", key);
+std::int64_t keptOf(std::int64_t number, Range range) {
+  if (number >= range.lowest && number <= range.highest) {
+    return number;
   }
+  return range.outside.value_or(std::clamp(number, range.lowest, range.highest));
 }
 
 }  // namespace
@@ -75,8 +85,10 @@ void reportRepair(std::string_view key, std::int64_t was, std::int64_t now) {
 
 void keepInRange(std::string_view key, Range range) {
   const auto number = store::findNumber(key);
-  if (number && (*number < range.lowest || *number > range.highest)) {
-    const std::int64_t kept = std::clamp(*number, range.lowest, range.highest);
+  if (!number) {
+    return;
+  }
+  if (const std::int64_t kept = keptOf(*number, range); kept != *number) {
     reportRepair(key, *number, kept);
     store::setInt(key, static_cast<int>(kept));
   }
@@ -99,7 +111,7 @@ bool keepInRange(std::string_view key, std::vector<int>& list, Range range) {
   }
   const std::int64_t was = *outside;
   for (int& number : list) {
-    number = static_cast<int>(std::clamp<std::int64_t>(number, range.lowest, range.highest));
+    number = static_cast<int>(keptOf(number, range));
   }
   reportRepair(key, was, *outside);
   return true;
@@ -134,16 +146,24 @@ template <class List>
 void Record::addList(std::string_view name, List& list, Length length, Range range) {
   const auto firstRun = std::make_shared<List>();
   const auto load = [&list, firstRun, length, range, key = keyOf(name)] {
-    reportIfUnreadable<std::string>(key);
+    dropIfUnreadable<std::string>(key);
     list = *firstRun;
+    bool damaged = false;
     if (const auto text = store::findString(key)) {
-      list_codec::decode(key, *text, list);
+      const std::string fault = list_codec::read(key, *text, list);
+      damaged = !fault.empty();
+      if (damaged) {
+        store::damageFound(fault);
+      }
     }
     if (length == Length::Fixed) {
       list.resize(std::min(list.size(), firstRun->size()));
       list.insert(list.end(), firstRun->begin() + std::ssize(list), firstRun->end());
     }
-    keepSavedInRange(key, list, range);
+    // Saved as the game now holds it, so that the next run finds the same and has nothing to say.
+    if (keepSavedInRange(key, list, range) || damaged) {
+      store::setString(key, list_codec::encode(list));
+    }
   };
   const auto takeFirstRun = [firstRun](const Json& json) { fromJson(json, *firstRun); };
   fields_.push_back({std::string(name), takeFirstRun, load});
@@ -158,7 +178,7 @@ template <class T>
 Stored<T>::Stored(Record& record, std::string_view name, Range range) : key_(record.keyOf(name)) {
   const auto takeFirstRun = [this](const Json& json) { fromJson(json, firstRun_); };
   const auto load = [this, range] {
-    reportIfUnreadable<T>(key_);
+    dropIfUnreadable<T>(key_);
     keepSavedInRange<T>(key_, range);
   };
   record.fields_.push_back({std::string(name), takeFirstRun, load});

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ class Json;
 struct Range {
   std::int64_t lowest = std::numeric_limits<int>::min();
   std::int64_t highest = std::numeric_limits<int>::max();
+  /// What a number outside takes; the nearest in range when unset.
+  std::optional<std::int64_t> outside;
 };
 
 /// Counts and amounts: never below 0.

@@ -76,14 +76,6 @@ PetsDataRecord::PetsDataRecord() : Record(RecordKeys::Pets_Data_PetsDatas) {
   addList("FirstTakePet", FirstTakePet, Length::Fixed, kSwitch);
 }
 
-void PetsDataRecord::repair() {
-  const int pet = currentPetId;
-  if (pet < PetGameData::kNoPet || pet >= PetGameData::kPetCount) {
-    reportRepair(currentPetId.key(), pet, PetGameData::kNoPet);
-    currentPetId = PetGameData::kNoPet;
-  }
-}
-
 MissionDataRecord::MissionDataRecord() : Record(RecordKeys::Mission_data_Get_Mission_Reward) {
   addList("GetMissionReward", GetMissionReward, Length::Fixed, kSwitch);
   addList("MissionLockOrNot", MissionLockOrNot, Length::Fixed, kSwitch);

@@ -50,7 +50,10 @@ class PetsDataRecord : public Record {
  public:
   PetsDataRecord();
 
-  Stored<int> currentPetId{*this, "currentPetId"};
+  /// A pet, or none when the saved number is no pet's.
+  Stored<int> currentPetId{*this,
+                           "currentPetId",
+                           {PetGameData::kNoPet, PetGameData::kPetCount - 1, PetGameData::kNoPet}};
   std::vector<int>& petUpdateLvNeedCoin = PetGameData::PetUpdateLvNeedCoin;
   std::vector<int>& allPetsLv = PetGameData::AllPetsLv;
   std::vector<int>& petUnlockOrNot = PetGameData::PetUnlockOrNot;
@@ -62,9 +65,6 @@ class PetsDataRecord : public Record {
   void Set_petUnlockOrNot() const { write("petUnlockOrNot", petUnlockOrNot); }
   void Set_Skills() const { write("Skills", Skills); }
   void Set_FirstTakePet() const { write("FirstTakePet", FirstTakePet); }
-
- private:
-  void repair() override;
 };
 
 /// Which guides and map hints the player has seen.

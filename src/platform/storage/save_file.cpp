@@ -5,6 +5,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <span>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -19,9 +26,14 @@ constexpr int kCommitsBetweenRetries = 2 * Time::kFramesPerSecond;
 /// How long ago the last failure must be, with a save gone through since, for new trouble to be
 /// worth another line in the log.
 constexpr std::int64_t kQuietFrames = 60 * Time::kFramesPerSecond;
-constexpr const char* kSetUp =
-    "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID";
+constexpr std::string_view kTable = "settings (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID";
+/// The save itself, and the files that SQLite keeps beside it.
+constexpr std::array<std::string_view, 4> kEndings{"", "-wal", "-shm", "-journal"};
+constexpr std::span<const std::string_view> kJournals = std::span(kEndings).subspan(1);
+/// The header field that says that the save holds its checksum, set in the same transaction.
+constexpr int kChecksummed = 1;
+/// Longer names are shown by their two ends.
+constexpr std::size_t kLongestShownName = 120;
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -35,13 +47,20 @@ bool execute(sqlite3* database, const char* sql) {
   return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+/// The failure of the statement that failed last: never SQLITE_OK.
+int failureOf(sqlite3* database) {
+  const int result = sqlite3_extended_errcode(database);
+  return result == SQLITE_OK || result == SQLITE_DONE || result == SQLITE_ROW ? SQLITE_ERROR
+                                                                              : result;
+}
+
 std::string columnText(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
   return bytes != nullptr ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
-  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), nullptr);
+int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), nullptr);
 }
 
 /// The address that reads a file without creating anything beside it.
@@ -53,15 +72,125 @@ std::string readOnlyAddress(const fs::path& file) {
   return address + "?immutable=1";
 }
 
-bool isDamage(int result) {
-  const int primary = result & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
+fs::path beside(const fs::path& file, std::string_view ending) {
+  return file.string() + std::string(ending);
 }
 
-/// A damaged file found by a write: the read that opened it saw nothing wrong.
-bool isDamageFoundWriting(int result) {
+bool isThere(const fs::path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+bool isFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+/// Something is there that is no regular file: a fifo would never answer, and a folder or a device
+/// can never be written as a file.
+bool isNoFile(const fs::path& path) {
+  return isThere(path) && !isFile(path);
+}
+
+template <class Test>
+bool anyBeside(const fs::path& file, std::span<const std::string_view> endings, Test test) {
+  return std::ranges::any_of(endings,
+                             [&](std::string_view ending) { return test(beside(file, ending)); });
+}
+
+/// Where SQLite keeps its journals for the save: beside the file that a link leads to.
+fs::path journalsOf(const fs::path& file) {
+  std::error_code error;
+  fs::path target = fs::canonical(file, error);
+  return error ? file : target;
+}
+
+/// The save, or a file that SQLite would open beside it, is there and is no regular file.
+bool hasNoFile(const fs::path& file) {
+  return isNoFile(file) || anyBeside(journalsOf(file), kJournals, isNoFile);
+}
+
+/// A game killed while saving, or another program, has left a journal that SQLite would play into
+/// the save.
+bool hasJournal(const fs::path& file) {
+  const fs::path journals = journalsOf(file);
+  return isThere(beside(journals, "-wal")) || isThere(beside(journals, "-journal"));
+}
+
+/// The journal is a -wal, which a read leaves as it is, beside a file that SQLite would not take
+/// for a new one and delete it.
+bool hasOnlyWal(const fs::path& file) {
+  std::error_code error;
+  const auto size = fs::file_size(file, error);
+  return !error && size > 0 && !isThere(beside(journalsOf(file), "-journal"));
+}
+
+/// A name as a line of the log shows it: a very long one by its two ends, cut between letters.
+std::string shown(const fs::path& name) {
+  const std::string text = name.string();
+  if (text.size() <= kLongestShownName) {
+    return text;
+  }
+  const auto isLetterStart = [&](std::size_t at) { return (text[at] & 0xc0) != 0x80; };
+  std::size_t head = kLongestShownName / 2;
+  std::size_t tail = text.size() - kLongestShownName / 2;
+  while (!isLetterStart(head)) {
+    --head;
+  }
+  while (!isLetterStart(tail)) {
+    ++tail;
+  }
+  return fmt::format("{}...{}", text.substr(0, head), text.substr(tail));
+}
+
+/// FNV-1a of every key and value with their lengths and kinds: a change to any one byte of them
+/// changes it.
+std::int64_t checksumOf(const SaveFile::Values& values) {
+  std::uint64_t sum = 14695981039346656037U;
+  const auto add = [&](std::string_view bytes) {
+    for (const unsigned char byte : bytes) {
+      sum = (sum ^ byte) * 1099511628211U;
+    }
+  };
+  for (const auto& [key, value] : values) {
+    add(fmt::format("{}:", key.size()));
+    add(key);
+    if (const std::int64_t* number = std::get_if<std::int64_t>(&value)) {
+      add(fmt::format("i{};", *number));
+    } else {
+      const std::string& text = std::get<std::string>(value);
+      add(fmt::format("s{}:", text.size()));
+      add(text);
+    }
+  }
+  return std::bit_cast<std::int64_t>(sum);
+}
+
+bool isDamage(int result) {
   const int primary = result & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+         primary == SQLITE_FORMAT || primary == SQLITE_MISMATCH;
+}
+
+/// A write refused by the file itself, which the read that opened it did not see: not a full disk,
+/// and not a folder that cannot be written, which pass.
+bool isDamageFoundWriting(int result, const fs::path& folder) {
+  const int primary = result & 0xff;
+  if (primary == SQLITE_READONLY) {
+    return access(folder.c_str(), W_OK) == 0;
+  }
+  return isDamage(result) || primary == SQLITE_CONSTRAINT || primary == SQLITE_RANGE;
+}
+
+std::string_view findingOf(int result) {
+  switch (result) {
+    case SQLITE_FORMAT:
+      return "the save is not laid out as the game writes it";
+    case SQLITE_MISMATCH:
+      return "the save does not match its checksum";
+    default:
+      return "the save could not be read";
+  }
 }
 
 }  // namespace
@@ -90,52 +219,90 @@ SaveFile::~SaveFile() {
 void SaveFile::lockFolder() {
   std::error_code error;
   fs::create_directories(folder_, error);
-  if (!fs::is_directory(folder_)) {
+  const bool isFolder = fs::is_directory(folder_, error);
+  std::error_code ignored;
+  if (!isFolder || access(folder_.c_str(), R_OK | X_OK) != 0) {
+    const std::string reason = isFolder                       ? std::strerror(errno)
+                               : fs::exists(folder_, ignored) ? "it is not a folder"
+                                                              : error.message();
+    throw DataFolderUnusable(fmt::format("cannot keep the save in {}: {}", shown(folder_), reason));
+  }
+  // SQLite opens no file whose whole name is longer than its own limit, far below the system's.
+  const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  const std::string name = fs::absolute(folder_ / kFileName, error).lexically_normal().string();
+  if (files != nullptr && std::ssize(name) >= files->mxPathname) {
     throw DataFolderUnusable(
-        fmt::format("cannot keep the save in {}: {}", folder_.string(),
-                    fs::exists(folder_) ? "it is not a folder" : error.message()));
+        fmt::format("cannot keep the save in {}: {}", shown(folder_), std::strerror(ENAMETOOLONG)));
   }
   lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock_);
-    throw DataFolderInUse(fmt::format("another Quillby is already using {}", folder_.string()));
+    throw DataFolderInUse(fmt::format("another Quillby is already using {}", shown(folder_)));
   }
 }
 
 void SaveFile::load() {
   const fs::path file = folder_ / kFileName;
-  std::error_code ignored;
-  if (!fs::exists(file, ignored)) {
+  if (hasNoFile(file)) {
+    // Only a save that is a file is read, and then by itself.
+    if (const int read = isFile(file) ? readAlone(file) : SQLITE_DONE; read != SQLITE_DONE) {
+      logging::debug("the save read by itself: {}", sqlite3_errstr(read));
+    }
+    setAside("the save, or what SQLite keeps beside it, is not a file");
     return;
   }
-  int result = readAll(file.string(), SQLITE_OPEN_READWRITE);
+  if (!isThere(file)) {
+    return;
+  }
+  if (!hasJournal(file)) {
+    // Read as it stands, which creates nothing beside it.
+    if (const int result = readAlone(file); result != SQLITE_DONE) {
+      setAside(findingOf(result));
+    }
+    return;
+  }
+  // The journal of a killed game, or of another file, is played into a copy, so that the save and
+  // its journal are left as they were found. The file may hold older values than these, or none of
+  // them, until it is written whole.
+  wholeStateDue_ = true;
+  const auto unread = [](int result) { return !isDamage(result) && result != SQLITE_DONE; };
+  int result = readCopy(file);
+  if (unread(result) && hasOnlyWal(file)) {
+    // Without room for a copy, as on a full disk, a -wal is read in place: closing without a
+    // checkpoint leaves it as it was found, where a -journal would be played into the file.
+    values_.clear();
+    result = readAll(file.string(), SQLITE_OPEN_READWRITE);
+  }
+  const bool journalRead = !unread(result);
+  if (!journalRead) {
+    // Nor there, as in a read-only folder: the file alone, and the journal of a killed game is
+    // missed.
+    values_.clear();
+    result = readAlone(file);
+  }
   if (result == SQLITE_DONE) {
     return;
   }
-  if (!isDamage(result)) {
-    // A read-only folder cannot take the journal's index, so a copy is read with its journal. The
-    // file then holds older values than these until it is written whole.
-    values_.clear();
-    wholeStateDue_ = true;
-    result = readCopy(file);
+  if (journalRead) {
+    // The damage may be the journal's, and the file whole by itself: then that is what is kept.
+    Values withJournal = std::exchange(values_, {});
+    if (readAlone(file) != SQLITE_DONE && !withJournal.empty()) {
+      values_ = std::move(withJournal);
+    }
   }
-  if (!isDamage(result) && result != SQLITE_DONE) {
-    // Without room for a copy, the file alone; the journal of a killed game is missed.
-    values_.clear();
-    result = readAll(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-  }
-  if (result == SQLITE_DONE) {
-    return;
-  }
+  setAside(findingOf(result));
+}
+
+void SaveFile::setAside(std::string_view finding) {
   // Whatever could be read before the damage goes into the new file.
   markAllChanged();
-  if (!moveAside("the save could not be read")) {
+  if (!moveAside(finding)) {
     blocked_ = true;
     troubleLogged_ = true;
     logging::error(
-        "the save in {} is damaged and cannot be moved aside there; the game goes on with what "
+        "{}: the save in {} is damaged and cannot be moved aside there; the game goes on with what "
         "could be read of it, and saves when the folder can be written",
-        folder_.string());
+        finding, shown(folder_));
   }
 }
 
@@ -146,31 +313,66 @@ int SaveFile::readAll(const std::string& address, int flags) {
   if (result != SQLITE_OK) {
     return result;
   }
-  // This keeps the journal's index in memory, so a killed game's journal is read on a full disk
-  // too.
-  execute(opened, "PRAGMA locking_mode=EXCLUSIVE");
+  // Closing does not merge the journal into the file, which may be damaged or not this file's.
+  // The exclusive lock keeps the journal's index in memory, so a killed game's journal is read on a
+  // full disk too, and nothing more is made beside the file.
+  if (sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK ||
+      !execute(opened, "PRAGMA locking_mode=EXCLUSIVE")) {
+    // Not a finding about the file, which is read another way.
+    return SQLITE_CANTOPEN;
+  }
   // A game killed during its very first save leaves a sound file that has no table yet. A damaged
-  // list of tables reads the same, so the check below runs either way.
-  const Statement tables = prepare(opened, "SELECT name FROM sqlite_master");
-  int read = tables ? sqlite3_step(tables.get()) : sqlite3_extended_errcode(opened);
-  if (read == SQLITE_ROW) {
+  // list of tables reads the same, so the check below runs either way. Anything but the one table
+  // that the game makes was not written by it, and may refuse its writes.
+  const Statement tables = prepare(opened, "SELECT type, name, tbl_name, sql FROM sqlite_master");
+  const std::string table = fmt::format("CREATE TABLE {}", kTable);
+  bool laidOut = true;
+  bool listed = false;
+  int read = tables ? SQLITE_ROW : failureOf(opened);
+  while (tables && (read = sqlite3_step(tables.get())) == SQLITE_ROW) {
+    listed = true;
+    laidOut = laidOut && columnText(tables.get(), 0) == "table" &&
+              columnText(tables.get(), 1) == "settings" &&
+              columnText(tables.get(), 2) == "settings" && columnText(tables.get(), 3) == table;
+  }
+  if (listed && read == SQLITE_DONE) {
     const Statement rows = prepare(opened, "SELECT key, value FROM settings");
-    while (rows && sqlite3_step(rows.get()) == SQLITE_ROW) {
+    read = rows ? SQLITE_ROW : failureOf(opened);
+    while (rows && (read = sqlite3_step(rows.get())) == SQLITE_ROW) {
       const bool isNumber = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
       values_[columnText(rows.get(), 0)] =
           isNumber ? Value(sqlite3_column_int64(rows.get(), 1)) : Value(columnText(rows.get(), 1));
     }
-    read = sqlite3_extended_errcode(opened);
   }
+  const auto checksum = values_.extract(kChecksumKey);
   if (read != SQLITE_DONE) {
-    return read;
+    return failureOf(opened);
   }
   // A damaged file can read as sound, even as empty, and fail only at its next write.
   const Statement check = prepare(opened, "PRAGMA integrity_check(1)");
   if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
-    return sqlite3_extended_errcode(opened);
+    return failureOf(opened);
   }
-  return columnText(check.get(), 0) == "ok" ? SQLITE_DONE : SQLITE_CORRUPT;
+  if (columnText(check.get(), 0) != "ok") {
+    return SQLITE_CORRUPT;
+  }
+  if (!laidOut) {
+    return SQLITE_FORMAT;
+  }
+  const Statement header = prepare(opened, "PRAGMA user_version");
+  if (!header || sqlite3_step(header.get()) != SQLITE_ROW) {
+    return failureOf(opened);
+  }
+  // One flipped bit can rename a key and keep the order that SQLite checks, the checksum's own key
+  // too. Only a save written before checksums has none.
+  if (checksum.empty()) {
+    return sqlite3_column_int64(header.get(), 0) == 0 ? SQLITE_DONE : SQLITE_MISMATCH;
+  }
+  return checksum.mapped() == Value(checksumOf(values_)) ? SQLITE_DONE : SQLITE_MISMATCH;
+}
+
+int SaveFile::readAlone(const fs::path& file) {
+  return readAll(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 int SaveFile::readCopy(const fs::path& file) {
@@ -180,33 +382,76 @@ int SaveFile::readCopy(const fs::path& file) {
     return SQLITE_CANTOPEN;
   }
   const fs::path copy = fs::path(folder) / kFileName;
-  const fs::path journal = file.string() + "-wal";
+  const fs::path journals = journalsOf(file);
+  // The exclusive lock of the read needs no -shm.
+  const auto copied = [&](std::string_view ending) {
+    return !isThere(beside(journals, ending)) ||
+           fs::copy_file(beside(journals, ending), beside(copy, ending), error);
+  };
   int result = SQLITE_CANTOPEN;
-  if (fs::copy_file(file, copy, error) &&
-      (!fs::exists(journal, error) || fs::copy_file(journal, copy.string() + "-wal", error))) {
+  if (fs::copy_file(file, copy, error) && copied("-wal") && copied("-journal")) {
     result = readAll(copy.string(), SQLITE_OPEN_READWRITE);
   }
-  fs::remove_all(folder, error);
+  if (fs::remove_all(folder, error) == static_cast<std::uintmax_t>(-1)) {
+    logging::debug("the copy of the save in {} is left: {}", folder, error.message());
+  }
   return result;
 }
 
+// Each file is renamed as it stands, so a link is moved and not what it points to.
 bool SaveFile::moveAside(std::string_view finding) {
   const fs::path file = folder_ / kFileName;
-  std::error_code error;
   fs::path aside;
-  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+  for (int number = 1; aside.empty() || anyBeside(aside, kEndings, isThere); ++number) {
     aside = folder_ / fmt::format("save-unreadable-{}.sqlite", number);
   }
-  fs::rename(file, aside, error);
-  if (error) {
+  bool moved = false;
+  for (const std::string_view ending : kEndings) {
+    if (!isThere(beside(file, ending))) {
+      continue;
+    }
+    std::error_code error;
+    fs::rename(beside(file, ending), beside(aside, ending), error);
+    if (error && !moved) {
+      return false;
+    }
+    moved = true;
+  }
+  if (!moved) {
     return false;
   }
-  for (const char* ending : {"-wal", "-shm"}) {
-    fs::rename(file.string() + ending, aside.string() + ending, error);
-  }
+  movedAside_ = true;
   logging::error("{}; it was moved to {}, and what could be read of it is saved afresh", finding,
-                 aside.string());
+                 shown(aside));
   return true;
+}
+
+void SaveFile::closeAsFound() {
+  if (!database_) {
+    return;
+  }
+  if (sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) !=
+      SQLITE_OK) {
+    // Closing would merge the journal into the file: it is left open, unused, to the end of the
+    // run.
+    logging::debug("the save is left open, as it cannot be closed as it was found");
+    std::ignore = database_.release();
+  }
+  database_.reset();
+}
+
+void SaveFile::damageFound(std::string_view finding) {
+  if (movedAside_ || blocked_) {
+    // The same read was found damaged before, and that has been said.
+    logging::debug("{}", finding);
+    return;
+  }
+  if (folder_.empty() || !anyBeside(folder_ / kFileName, kEndings, isThere)) {
+    logging::error("{}", finding);
+    return;
+  }
+  closeAsFound();
+  setAside(finding);
 }
 
 void SaveFile::markAllChanged() {
@@ -265,8 +510,7 @@ void SaveFile::noteTrouble(int result) {
   lastTroubleFrame_ = frames_;
   savedSinceTrouble_ = false;
   if (!std::exchange(troubleLogged_, true)) {
-    logging::error("cannot save to {} ({}); the game goes on and saves when it can",
-                   folder_.string(),
+    logging::error("cannot save to {} ({}); the game goes on and saves when it can", shown(folder_),
                    database_ ? sqlite3_errmsg(database_.get()) : sqlite3_errstr(result));
   }
   // Closing rolls back what was begun.
@@ -280,10 +524,11 @@ int SaveFile::write() {
     return SQLITE_READONLY;
   }
   const int result = writeChanges();
-  if (!isDamageFoundWriting(result)) {
+  // A file that this game made afresh and that refuses it all the same is not moved again.
+  if (!isDamageFoundWriting(result, folder_) || movedAside_) {
     return result;
   }
-  database_.reset();
+  closeAsFound();
   if (!moveAside("the save was found damaged while saving")) {
     blocked_ = true;
     return result;
@@ -294,54 +539,79 @@ int SaveFile::write() {
 
 int SaveFile::writeChanges() {
   if (!database_) {
+    const fs::path file = folder_ / kFileName;
+    // Something that is no file has taken the save's place since it was read.
+    if (hasNoFile(file)) {
+      return SQLITE_NOTADB;
+    }
     std::error_code ignored;
     fs::create_directories(folder_, ignored);
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open((folder_ / kFileName).c_str(), &opened);
+    const int result = sqlite3_open(file.c_str(), &opened);
     database_.reset(opened);
-    if (result != SQLITE_OK || !execute(opened, kSetUp)) {
-      return opened != nullptr ? sqlite3_extended_errcode(opened) : result;
+    if (result != SQLITE_OK) {
+      return opened != nullptr ? failureOf(opened) : result;
     }
+    const std::string setUp = fmt::format(
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE IF NOT EXISTS {}", kTable);
+    if (!execute(opened, setUp.c_str())) {
+      return failureOf(opened);
+    }
+    markDue_ = true;
   }
   sqlite3* database = database_.get();
   const Statement put = prepare(database, "REPLACE INTO settings VALUES (?, ?)");
-  const Statement erase = prepare(database, "DELETE FROM settings WHERE key = ?");
-  if (!put || !erase || !execute(database, "BEGIN IMMEDIATE")) {
-    return sqlite3_extended_errcode(database);
+  if (!put) {
+    return failureOf(database);
   }
-  const auto run = [](sqlite3_stmt* statement) {
-    sqlite3_step(statement);
-    return sqlite3_reset(statement) == SQLITE_OK;
+  const Statement erase = prepare(database, "DELETE FROM settings WHERE key = ?");
+  if (!erase || !execute(database, "BEGIN IMMEDIATE")) {
+    return failureOf(database);
+  }
+  // Each statement's failure ends the write; closing then rolls back what was begun.
+  const auto run = [database](sqlite3_stmt* statement) {
+    const int result = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return result == SQLITE_DONE ? SQLITE_OK : failureOf(database);
   };
   const auto keep = [&](const std::string& key, const Value& value) {
-    bindText(put.get(), 1, key);
-    if (const std::int64_t* number = std::get_if<std::int64_t>(&value)) {
-      sqlite3_bind_int64(put.get(), 2, *number);
-    } else {
-      bindText(put.get(), 2, std::get<std::string>(value));
+    int bound = bindText(put.get(), 1, key);
+    if (const std::int64_t* number = std::get_if<std::int64_t>(&value); bound == SQLITE_OK) {
+      bound = number != nullptr ? sqlite3_bind_int64(put.get(), 2, *number)
+                                : bindText(put.get(), 2, std::get<std::string>(value));
     }
-    return run(put.get());
+    return bound == SQLITE_OK ? run(put.get()) : bound;
   };
-  bool written = true;
+  int result = SQLITE_OK;
   if (wholeStateDue_) {
-    written = execute(database, "DELETE FROM settings");
-    for (auto entry = values_.begin(); written && entry != values_.end(); ++entry) {
-      written = keep(entry->first, entry->second);
+    result = execute(database, "DELETE FROM settings") ? SQLITE_OK : failureOf(database);
+    for (auto entry = values_.begin(); result == SQLITE_OK && entry != values_.end(); ++entry) {
+      result = keep(entry->first, entry->second);
     }
   }
-  for (auto key = changed_.begin(); written && !wholeStateDue_ && key != changed_.end(); ++key) {
+  for (auto key = changed_.begin(); result == SQLITE_OK && !wholeStateDue_ && key != changed_.end();
+       ++key) {
     const auto entry = values_.find(*key);
     if (entry != values_.end()) {
-      written = keep(entry->first, entry->second);
+      result = keep(entry->first, entry->second);
     } else {
-      bindText(erase.get(), 1, *key);
-      written = run(erase.get());
+      result = bindText(erase.get(), 1, *key);
+      result = result == SQLITE_OK ? run(erase.get()) : result;
     }
   }
-  if (!written || !execute(database, "COMMIT")) {
-    return sqlite3_extended_errcode(database);
+  if (result == SQLITE_OK) {
+    result = keep(kChecksumKey, checksumOf(values_));
   }
-  return SQLITE_OK;
+  // Once for each opening of the file, so that its first page is not written at every save.
+  const std::string mark = fmt::format("PRAGMA user_version = {}", kChecksummed);
+  if (result == SQLITE_OK && markDue_ && !execute(database, mark.c_str())) {
+    result = failureOf(database);
+  }
+  if (result == SQLITE_OK && !execute(database, "COMMIT")) {
+    result = failureOf(database);
+  }
+  markDue_ = markDue_ && result != SQLITE_OK;
+  return result;
 }
 
 }  // namespace quillby

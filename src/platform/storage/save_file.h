@@ -28,13 +28,20 @@ class DataFolderUnusable : public std::runtime_error {
 
 /// The values behind the settings store, and the SQLite file that keeps them. Reads come from
 /// memory; `commit` writes what has changed in one transaction, and tries again later if it cannot.
-/// A file found damaged, when it is opened or at any write, is moved aside, and what could be read
-/// of it is saved afresh.
+/// A file found damaged, when it is opened or at any write, is moved aside as it was found, with
+/// what SQLite keeps beside it, and what could be read of it is saved afresh. Only a full disk and
+/// a folder that cannot be written are passing trouble: a write refused for any other reason is
+/// damage. Nothing there that is no regular file is ever opened.
 class SaveFile {
  public:
   using Value = std::variant<std::int64_t, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
   static constexpr const char* kFileName = "save.sqlite";
+  /// The row that holds a checksum of all the others, so that a damaged key or value that SQLite's
+  /// own check passes is still found. The file's header says that the file holds it, so that a save
+  /// without it is damage unless it was written before checksums; such a save is taken as it is,
+  /// and given one when it is next written.
+  static constexpr const char* kChecksumKey = "save_checksum";
 
   /// Keeps its values in memory only when `folder` is empty.
   explicit SaveFile(std::filesystem::path folder);
@@ -47,6 +54,9 @@ class SaveFile {
   void remove(std::string_view key);
   void clear();
   void commit();
+  /// The game has found a value that it cannot use, which `finding` names: the save is moved aside
+  /// as it was found, unless that has been done in this run, and the whole state saved afresh.
+  void damageFound(std::string_view finding);
 
  private:
   struct Closer {
@@ -56,8 +66,11 @@ class SaveFile {
   void lockFolder();
   void load();
   int readAll(const std::string& address, int flags);
+  int readAlone(const std::filesystem::path& file);
   int readCopy(const std::filesystem::path& file);
   bool moveAside(std::string_view finding);
+  void setAside(std::string_view finding);
+  void closeAsFound();
   void markAllChanged();
   int write();
   int writeChanges();
@@ -73,6 +86,10 @@ class SaveFile {
   bool wholeStateDue_ = false;
   /// A damaged file is in the way that could not be moved.
   bool blocked_ = false;
+  /// The save found at the start has been moved aside; the file is now one that this game made.
+  bool movedAside_ = false;
+  /// The file's header is still to say that the file holds its checksum.
+  bool markDue_ = false;
   bool troubleLogged_ = false;
   bool savedSinceTrouble_ = false;
   std::int64_t frames_ = 0;

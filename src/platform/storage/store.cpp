@@ -69,4 +69,8 @@ void removeAll() {
   file().clear();
 }
 
+void damageFound(std::string_view finding) {
+  file().damageFound(finding);
+}
+
 }  // namespace quillby::store

@@ -23,5 +23,8 @@ void setString(std::string_view key, std::string_view value);
 bool has(std::string_view key);
 void remove(std::string_view key);
 void removeAll();
+/// A saved value that the game cannot use, which `finding` names: the save is kept aside as it was
+/// found, and the whole state saved afresh.
+void damageFound(std::string_view finding);
 
 }  // namespace quillby::store
