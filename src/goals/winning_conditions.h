@@ -111,8 +111,10 @@ class WinningConditions : public Component, public LevelGoals {
   void endOnDeadBoard() { endLevelIf(true); }
   [[nodiscard]] bool isPlayerWon() const;
   [[nodiscard]] bool isOutOfMoves() const;
-  /// The level is in play, and the next pass of the end checks ends it.
-  [[nodiscard]] bool isEndDue() const;
+  /// The level is won on its goals as the next pass of the status refresh will leave them, though
+  /// that pass has not come yet: the ending has begun with the goals met, or that pass or the
+  /// next end check begins it. It changes nothing.
+  [[nodiscard]] bool isWonAsItStands() const;
   [[nodiscard]] bool isOutOfTime() const { return isTimerGame && timeKeeper >= TimeGiven; }
   /// Nothing is under way on the board, and nothing is about to start by itself.
   [[nodiscard]] bool isBoardAtRest() const;
@@ -305,11 +307,27 @@ class WinningConditions : public Component, public LevelGoals {
     int skinTag = 0;
   };
 
+  /// Whether each goal kind is done, in kind order from colours.
+  using GoalsDone = std::array<bool, static_cast<int>(GoalKind::Chocolate)>;
+  static constexpr std::size_t kindIndex(GoalKind kind) {
+    return static_cast<std::size_t>(kind) - 1;
+  }
+
   void refreshGoals();
   void refreshReadOuts();
-  void refreshColours();
-  void refreshBear();
-  /// Takes the listed pieces that rest on one of the cells off the board; true if there were any.
+  [[nodiscard]] GoalsDone goalsDone() const;
+  void setGoalsDone(const GoalsDone& done);
+  /// As the next pass of the status refresh will leave them, with the pieces that rest on their
+  /// exits taken.
+  [[nodiscard]] GoalsDone goalsDoneOnRefresh() const;
+  [[nodiscard]] bool areColoursCollected() const;
+  [[nodiscard]] float bearLife() const;
+  void showBearLife();
+  /// A climber rests at the top, so that the next refresh begins the ending.
+  [[nodiscard]] bool isClimberEscaping() const;
+  /// The listed pieces that rest on one of the cells, at most one on each.
+  [[nodiscard]] Pieces arrivals(const Pieces& pieces, const std::vector<Cell>& cells) const;
+  /// Takes the arrivals off the board; true if there were any.
   bool takeArrivals(Pieces& pieces, const std::vector<Cell>& cells);
 
   /// One end check of a pass.
@@ -336,10 +354,16 @@ class WinningConditions : public Component, public LevelGoals {
   static constexpr std::size_t kEndCheckCount = 11;
   void applyEndCheck(EndCheckKind kind);
 
-  [[nodiscard]] std::array<GoalState, static_cast<int>(GoalKind::Chocolate)> goalStates() const;
-  /// The end checks, in the order in which a pass makes them: time, moves, score, shades, colours,
-  /// treasures, tree, climbing monsters, boss, colour jelly, and every goal at once.
-  [[nodiscard]] std::array<EndCheck, kEndCheckCount> endChecks() const;
+  [[nodiscard]] std::array<GoalState, static_cast<int>(GoalKind::Chocolate)> goalStates(
+      const GoalsDone& done) const;
+  /// The win rule on these goals.
+  [[nodiscard]] bool isWon(const GoalsDone& done) const;
+  /// The end checks on these goals, in the order in which a pass makes them: time, moves, score,
+  /// shades, colours, treasures, tree, climbing monsters, boss, colour jelly, and every goal at
+  /// once.
+  [[nodiscard]] std::array<EndCheck, kEndCheckCount> endChecks(const GoalsDone& done) const;
+  /// The level is in play, and the next pass of the end checks on these goals ends it.
+  [[nodiscard]] bool isEndDue(const GoalsDone& done) const;
   void runEndChecks();
   /// Out of moves, with nothing left to happen on the board.
   [[nodiscard]] bool hasPlayedOut() const;

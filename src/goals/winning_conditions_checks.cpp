@@ -34,7 +34,7 @@ void WinningConditions::runEndChecks() {
 }
 
 void WinningConditions::applyEndCheck(EndCheckKind kind) {
-  const EndCheck check = endChecks()[static_cast<std::size_t>(kind)];
+  const EndCheck check = endChecks(goalsDone())[static_cast<std::size_t>(kind)];
   if (check.met) {
     // Also when an earlier check has started the ending already.
     GameOverWithOutSpecial |= check.withoutSpecials;
@@ -77,27 +77,39 @@ void WinningConditions::checkMultiCollectGame() {
   applyEndCheck(EndCheckKind::MultiCollect);
 }
 
-auto WinningConditions::endChecks() const -> std::array<EndCheck, kEndCheckCount> {
+auto WinningConditions::endChecks(const GoalsDone& done) const
+    -> std::array<EndCheck, kEndCheckCount> {
   const bool allGoalsDone = std::ranges::all_of(
-      goalStates(), [](const GoalState& goal) { return !goal.enabled || goal.done; });
+      goalStates(done), [](const GoalState& goal) { return !goal.enabled || goal.done; });
+  const auto isDone = [&done](GoalKind kind) { return done.at(kindIndex(kind)); };
   return {{
       {.met = isOutOfTime()},
       {.met = hasPlayedOut(), .withoutSpecials = true},
       {.met = isScoreGame && scoreEndsGame && gm->score > scoreToReach, .withoutSpecials = true},
       {.met = isClearShadedGame && shadesEndsGame && shadesRequiredNeed <= 0},
-      {.met = isGetTypesGame && typeEndsGame && collectedAll},
-      {.met = isTreasureGame && treasureEndsGame && treasureCollect},
+      {.met = isGetTypesGame && typeEndsGame && isDone(GoalKind::Colour)},
+      {.met = isTreasureGame && treasureEndsGame && isDone(GoalKind::Treasure)},
       {.met = isChristmasTreeGame && christmasTreeEndsGame && christmasTreeRequiredNeed <= 0},
-      {.met = isUpMonsterGame && upMonsterEndsGame && upMonsterCollectAll},
+      {.met = isUpMonsterGame && upMonsterEndsGame && isDone(GoalKind::UpMonster)},
       {.met = isBossGame && bossEndGame && isBossDead},
       {.met = isColorJellyGame && isColorJellyEnd && needColorJelly <= 0},
       {.met = isMultiCollectGame && allGoalsDone},
   }};
 }
 
-bool WinningConditions::isEndDue() const {
+bool WinningConditions::isEndDue(const GoalsDone& done) const {
   return !isGameOver && gm->gameState == GameState::GameActive &&
-         std::ranges::any_of(endChecks(), &EndCheck::met);
+         std::ranges::any_of(endChecks(done), &EndCheck::met);
+}
+
+bool WinningConditions::isWonAsItStands() const {
+  if (gm->gameState == GameState::GameOver) {
+    return isGameOver && isPlayerWon();
+  }
+  // A match counts its pieces as it scores, and the refresh that marks its goal done follows up to
+  // a period later; a treasure on its exit is counted then too.
+  const GoalsDone done = goalsDoneOnRefresh();
+  return isWon(done) && (isGameOver || isClimberEscaping() || isEndDue(done));
 }
 
 Routine WinningConditions::timer() {
@@ -127,31 +139,67 @@ void WinningConditions::CountDownBoomTriger() {
   endLevelIf(true);
 }
 
-auto WinningConditions::goalStates() const
+namespace {
+
+/// Each kind's done flag, in kind order.
+constexpr std::array<bool WinningConditions::*, static_cast<int>(GoalKind::Chocolate)> kDoneFlags{
+    &WinningConditions::collectedAll,         &WinningConditions::randomMonsterCollect,
+    &WinningConditions::treasureCollect,      &WinningConditions::shadesCollect,
+    &WinningConditions::isBossDead,           &WinningConditions::upMonsterCollectAll,
+    &WinningConditions::isLollipopCollect,    &WinningConditions::isChristmastreeCollect,
+    &WinningConditions::isColorJellyCollect,  &WinningConditions::isSpecialHVCollect,
+    &WinningConditions::isSpecialBoomCollect, &WinningConditions::isSpecialRainbowCollect,
+    &WinningConditions::isSilverCoinCollect,  &WinningConditions::isChocolateCollect,
+};
+
+}  // namespace
+
+auto WinningConditions::goalsDone() const -> GoalsDone {
+  GoalsDone done{};
+  std::ranges::transform(kDoneFlags, done.begin(), [this](auto flag) { return this->*flag; });
+  return done;
+}
+
+void WinningConditions::setGoalsDone(const GoalsDone& done) {
+  for (std::size_t kind = 0; kind < kDoneFlags.size(); ++kind) {
+    this->*kDoneFlags.at(kind) = done.at(kind);
+  }
+}
+
+auto WinningConditions::goalStates(const GoalsDone& done) const
     -> std::array<GoalState, static_cast<int>(GoalKind::Chocolate)> {
-  return {{
-      {isGetTypesGame, typesRequiredWin, collectedAll},
-      {isRandomMonsterGame, randomMonsterRequiredWin, randomMonsterCollect},
-      {isTreasureGame, treasureRequiredWin, treasureCollect},
-      {isClearShadedGame, shadesRequiredWin, shadesCollect},
-      {isBossGame, isBossRequiredWin, isBossDead},
-      {isUpMonsterGame, upMonsterRequiredWin, upMonsterCollectAll},
-      {isLollipopGame, LollipopRequiredWin, isLollipopCollect},
-      {isChristmasTreeGame, christmasTreeRequiredWin, isChristmastreeCollect},
-      {isColorJellyGame, isColorJellyRequiredWin, isColorJellyCollect},
-      {isCollectSpecialHV, SpecialHVRequiredWin, isSpecialHVCollect},
-      {isCollectSpecialBoom, SpecialBoomRequiredWin, isSpecialBoomCollect},
-      {isCollectSpecialRainbow, SpecialRainbowRequiredWin, isSpecialRainbowCollect},
-      {isCollectSilverCoin, SilverCoinRequiredWin, isSilverCoinCollect},
-      {isCollectChocolate, ChocolateRequiredWin, isChocolateCollect},
+  const std::array<std::pair<bool, bool>, static_cast<int>(GoalKind::Chocolate)> goals{{
+      {isGetTypesGame, typesRequiredWin},
+      {isRandomMonsterGame, randomMonsterRequiredWin},
+      {isTreasureGame, treasureRequiredWin},
+      {isClearShadedGame, shadesRequiredWin},
+      {isBossGame, isBossRequiredWin},
+      {isUpMonsterGame, upMonsterRequiredWin},
+      {isLollipopGame, LollipopRequiredWin},
+      {isChristmasTreeGame, christmasTreeRequiredWin},
+      {isColorJellyGame, isColorJellyRequiredWin},
+      {isCollectSpecialHV, SpecialHVRequiredWin},
+      {isCollectSpecialBoom, SpecialBoomRequiredWin},
+      {isCollectSpecialRainbow, SpecialRainbowRequiredWin},
+      {isCollectSilverCoin, SilverCoinRequiredWin},
+      {isCollectChocolate, ChocolateRequiredWin},
   }};
+  std::array<GoalState, static_cast<int>(GoalKind::Chocolate)> states{};
+  for (std::size_t kind = 0; kind < states.size(); ++kind) {
+    states.at(kind) = {goals.at(kind).first, goals.at(kind).second, done.at(kind)};
+  }
+  return states;
 }
 
 bool WinningConditions::isPlayerWon() const {
+  return isWon(goalsDone());
+}
+
+bool WinningConditions::isWon(const GoalsDone& done) const {
   const auto isMissed = [](const GoalState& goal) {
     return goal.enabled && goal.required && !goal.done;
   };
-  if (std::ranges::any_of(goalStates(), isMissed)) {
+  if (std::ranges::any_of(goalStates(done), isMissed)) {
     return false;
   }
   return !isScoreGame || !scoreRequiredWin ||

@@ -35,73 +35,108 @@ void WinningConditions::refreshReadOuts() {
 }
 
 void WinningConditions::refreshGoals() {
-  if (isGetTypesGame) {
-    refreshColours();
+  if (isGetTypesGame && isAttackBearGame) {
+    showBearLife();
   }
   if (isTreasureGame) {
     takeArrivals(treasureList, treasureGoal);
-    treasureCollect = noneWanted(spawnTreasuerType);
+  }
+  if (isUpMonsterGame && takeArrivals(upMonsterList, upMonsterGoal)) {
+    noMoreType = LoseReason::UpMonster;
+    endLevelIf(true);
+  }
+  // Nothing rests on an exit any more.
+  setGoalsDone(goalsDoneOnRefresh());
+}
+
+auto WinningConditions::goalsDoneOnRefresh() const -> GoalsDone {
+  GoalsDone done = goalsDone();
+  const auto set = [&done](GoalKind kind, bool value) { done.at(kindIndex(kind)) = value; };
+  // These stay done once they are.
+  const auto keep = [&done](GoalKind kind, bool value) { done.at(kindIndex(kind)) |= value; };
+  if (isGetTypesGame) {
+    set(GoalKind::Colour, areColoursCollected());
+  }
+  if (isTreasureGame) {
+    // Each treasure taken off its exit counts itself, as it does when it is destroyed.
+    std::vector<int> wanted = spawnTreasuerType;
+    for (const auto& treasure : arrivals(treasureList, treasureGoal)) {
+      if (treasure->slotNum < std::ssize(wanted)) {
+        --wanted[treasure->slotNum];
+      }
+    }
+    set(GoalKind::Treasure, noneWanted(wanted));
   }
   if (isUpMonsterGame) {
-    if (takeArrivals(upMonsterList, upMonsterGoal)) {
-      noMoreType = LoseReason::UpMonster;
-      endLevelIf(true);
-    }
-    upMonsterCollectAll = noneWanted(upMonsterCollected);
+    // A climber at the top has escaped and counts for nothing.
+    set(GoalKind::UpMonster, noneWanted(upMonsterCollected));
   }
-  shadesCollect = isClearShadedGame && shadesRequiredNeed <= 0;
-  isColorJellyCollect |= isColorJellyGame && needColorJelly <= 0;
-  randomMonsterCollect |= isRandomMonsterGame && randomMonsterNeed <= 0;
-  isLollipopCollect |= isLollipopGame && lollipopNeed <= 0;
-  isChristmastreeCollect |= isChristmasTreeGame && christmasTreeRequiredNeed <= 0;
-  isSpecialHVCollect |= isCollectSpecialHV && SpecialHVNeed <= 0;
-  isSpecialBoomCollect |= isCollectSpecialBoom && SpecialBoomNeed <= 0;
-  isSpecialRainbowCollect |= isCollectSpecialRainbow && SpecialRainbowNeed <= 0;
-  isSilverCoinCollect |= isCollectSilverCoin && silverCoinNeed <= 0;
-  isChocolateCollect |= isCollectChocolate && chocolateNeed <= 0;
+  set(GoalKind::Shade, isClearShadedGame && shadesRequiredNeed <= 0);
+  keep(GoalKind::ColorJelly, isColorJellyGame && needColorJelly <= 0);
+  keep(GoalKind::RandomMonster, isRandomMonsterGame && randomMonsterNeed <= 0);
+  keep(GoalKind::Lollipop, isLollipopGame && lollipopNeed <= 0);
+  keep(GoalKind::ChristmasTree, isChristmasTreeGame && christmasTreeRequiredNeed <= 0);
+  keep(GoalKind::LinePiece, isCollectSpecialHV && SpecialHVNeed <= 0);
+  keep(GoalKind::BombPiece, isCollectSpecialBoom && SpecialBoomNeed <= 0);
+  keep(GoalKind::RainbowPiece, isCollectSpecialRainbow && SpecialRainbowNeed <= 0);
+  keep(GoalKind::SilverCoin, isCollectSilverCoin && silverCoinNeed <= 0);
+  keep(GoalKind::Chocolate, isCollectChocolate && chocolateNeed <= 0);
+  return done;
 }
 
-void WinningConditions::refreshColours() {
+bool WinningConditions::isClimberEscaping() const {
+  return isUpMonsterGame && !isGameOver && gm->gameState != GameState::GamePending &&
+         !arrivals(upMonsterList, upMonsterGoal).empty();
+}
+
+bool WinningConditions::areColoursCollected() const {
   const bool monstersRemain = isRandomMonsterGame && randomMonsterNeed > 0;
-  collectedAll = !monstersRemain && std::ranges::none_of(gm->slotList, [this](int slot) {
+  const bool collected = !monstersRemain && std::ranges::none_of(gm->slotList, [this](int slot) {
     return remaining(GoalKind::Colour, slot) > 0;
   });
-  if (isAttackBearGame) {
-    refreshBear();
-  }
+  return collected || (isAttackBearGame && bearLife() <= 0);
 }
 
-void WinningConditions::refreshBear() {
+float WinningConditions::bearLife() const {
   int pieces = 0;
   for (const int slot : gm->slotList) {
     pieces += remaining(GoalKind::Colour, slot);
   }
-  const auto life = static_cast<float>(pieces * gm->pieceTypes[piece_type::kNormal]->scorePerCube);
+  return static_cast<float>(pieces * gm->pieceTypes[piece_type::kNormal]->scorePerCube);
+}
+
+void WinningConditions::showBearLife() {
+  const float life = bearLife();
   if (std::exchange(initBearlife, false)) {
     totalbearlife = life;
   }
   gum->updateBearLife(totalbearlife, life);
-  collectedAll |= life <= 0;
+}
+
+auto WinningConditions::arrivals(const Pieces& pieces, const std::vector<Cell>& cells) const
+    -> Pieces {
+  Pieces found;
+  for (const Cell goal : cells) {
+    const auto arrived = std::ranges::find_if(pieces, [goal, &found](const auto& piece) {
+      return piece->isOnBoard() && piece->master->arrayRef == goal && !piece->master->isFalling &&
+             !piece->markedForDestroy && std::ranges::count(found, piece) == 0;
+    });
+    if (arrived != pieces.end()) {
+      found.push_back(*arrived);
+    }
+  }
+  return found;
 }
 
 bool WinningConditions::takeArrivals(Pieces& pieces, const std::vector<Cell>& cells) {
-  bool taken = false;
-  for (const Cell goal : cells) {
-    const auto found = std::ranges::find_if(pieces, [goal](const auto& piece) {
-      return piece->isOnBoard() && piece->master->arrayRef == goal && !piece->master->isFalling &&
-             !piece->markedForDestroy;
-    });
-    if (found != pieces.end()) {
-      // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it outlives its place here.
-      const std::shared_ptr<GamePiece> piece = *found;
-      piece->pd->onPieceDestroyed(*piece);
-      piece->removePiece();
-      std::erase(pieces, piece);
-      gm->unsettle();
-      taken = true;
-    }
+  const Pieces taken = arrivals(pieces, cells);
+  for (const auto& piece : taken) {
+    piece->pd->onPieceDestroyed(*piece);
+    piece->removePiece();
+    std::erase(pieces, piece);
+    gm->unsettle();
   }
-  return taken;
+  return !taken.empty();
 }
 
 int WinningConditions::remaining(GoalKind kind, int subtype) const {

@@ -228,9 +228,6 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   std::array<Ref<Object>, 2> RewardPetPanel;
 
   void showWinOrLose(bool won, std::int64_t score);
-  /// The goals are met and the level is over, or ends at its next check; its result may still be
-  /// on its way.
-  [[nodiscard]] bool isLevelWon() const;
   void windata(int stars, std::int64_t score);
   static void setThroughFiveConsecutiveNumber(int level);
   static void MissionUpdata(int level);

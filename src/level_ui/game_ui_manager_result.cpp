@@ -77,13 +77,8 @@ bool GameUIManager::giveFirstWinGift(bool shown) {
   return false;
 }
 
-bool GameUIManager::isLevelWon() const {
-  // Goals met while the next end check is due are a win: that check ends the level won.
-  return wc->isPlayerWon() && (wc->isGameOver || wc->isEndDue());
-}
-
 bool GameUIManager::keepWin() {
-  const bool won = isLevelWon();
+  const bool won = wc->isWonAsItStands();
   if (won && !winSaved_) {
     giveFirstWinGift(false);
     saveWin(starStatus, gm->score);

@@ -287,7 +287,10 @@ TEST_F(LevelInterface, LeavingAWonLevelBeforeItsResultKeepsTheWinItsGiftAndTheHe
     matchApples();
     if (when == When::InTheClosingBonus) {
       game->waitUntil(
-          [] { return QVXUtils::gm->gameState == GameState::GameFinalizing && gum().isLevelWon(); },
+          [] {
+            return QVXUtils::gm->gameState == GameState::GameFinalizing &&
+                   goals().isWonAsItStands();
+          },
           "the closing bonus");
     } else {
       game->waitUntil([] { return goals().isPlayerWon() && !goals().isGameOver; },
@@ -309,6 +312,96 @@ TEST_F(LevelInterface, LeavingAWonLevelBeforeItsResultKeepsTheWinItsGiftAndTheHe
       EXPECT_EQ(PetGameData::current_click_pet_ID, 0);
     }
   }
+}
+
+bool isAShellOnItsExit() {
+  return std::ranges::any_of(QVXUtils::wc->treasureList, [](const auto& shell) {
+    const Board& cell = *shell->master;
+    return !cell.isFalling && std::ranges::count(QVXUtils::wc->treasureGoal, cell.arrayRef) > 0;
+  });
+}
+
+TEST_F(LevelInterface, ALevelLeftInAnyFrameAfterItsWinningMatchScoresIsWon) {
+  struct Case {
+    const char* header;
+    const char* grid;
+    Cell from;
+    Cell to;
+    /// The moment from which the level is won, though the refresh has not marked it yet.
+    bool (*isCounted)();
+  };
+  const Case cases[] = {
+      {"moves 9\ngoals r:3", kGrid, {4, 4}, {3, 4}, [] { return QVXUtils::gm->score > 0; }},
+      {"time 30\ngoals r:3", kGrid, {4, 4}, {3, 4}, [] { return QVXUtils::gm->score > 0; }},
+      // The bottom row's match drops the shell on its exit below.
+      {"moves 9\ngoals shell:1\nspawn shell:0",
+       "g y g y b\ny b y b g\nt y b g y\nr r b r y",
+       {4, 1},
+       {3, 1},
+       [] { return isAShellOnItsExit() || goals().spawnTreasuerType[0] <= 0; }},
+      // The climber is one of the three in the match.
+      {"moves 9\ngoals climber-r:1\nspawn climber:0",
+       "g y g y b\nmr r b r y\ny b y b g\nb g b g y",
+       {4, 3},
+       {3, 3},
+       [] { return goals().upMonsterCollected[colour_slot::kRed] <= 0; }},
+  };
+  // The goals are refreshed every 0.2 s: six frames, after each of which the win may come.
+  constexpr int kFramesPerRefresh = 6;
+  for (const Case& level : cases) {
+    std::set<int> framesBeforeTheRefresh;
+    for (int lead = 0; lead < kFramesPerRefresh; ++lead) {
+      // From the frame after the goal is counted to the one in which the refresh marks it done.
+      bool refreshed = false;
+      for (int frames = 0; !refreshed; ++frames) {
+        for (const bool closesTheGame : {false, true}) {
+          SCOPED_TRACE(testing::Message()
+                       << level.header << ": " << lead << " frames before the swap, " << frames
+                       << " after the goal is counted" << (closesTheGame ? ", closed" : ""));
+          open(4, level.header, level.grid);
+          game->step(lead);
+          game->swap(level.from, level.to);
+          game->waitUntil(level.isCounted, "the winning match");
+          game->step(frames);
+          // The goals' flags as the refresh has left them.
+          refreshed = goals().isPlayerWon();
+          if (!refreshed) {
+            framesBeforeTheRefresh.insert(frames);
+            const bool onItsExit = isAShellOnItsExit();
+            EXPECT_TRUE(goals().isWonAsItStands());
+            EXPECT_FALSE(goals().isPlayerWon()) << "asking changes nothing";
+            EXPECT_EQ(isAShellOnItsExit(), onItsExit);
+          }
+          if (!closesTheGame) {
+            EXPECT_EQ(leaveThroughThePause(*game), "Your win is saved,\nand your heart is kept.");
+          }
+          game->restart();
+          EXPECT_EQ(saved().heart_num, 5);
+          EXPECT_EQ(saved().level_num, 4);
+          ASSERT_EQ(std::ssize(saved().level_infos), 4);
+          EXPECT_EQ(saved().level_infos.back()[2], 1) << "one win";
+        }
+      }
+    }
+    EXPECT_GE(std::ssize(framesBeforeTheRefresh), kFramesPerRefresh - 1)
+        << level.header << ": every frame is tried";
+  }
+}
+
+TEST_F(LevelInterface, WithNoHeartLeftTheQuestionToLeaveSpeaksOfNone) {
+  open(7, kEndless);
+  GameDataManager::Instance->setHeartNum(0);
+  EXPECT_EQ(leaveThroughThePause(*game), "If you leave now,\nthis level is lost.");
+  EXPECT_EQ(saved().heart_num, 0);
+  EXPECT_EQ(saved().level_num, 0);
+
+  open(4, "moves 9\ngoals r:3");
+  GameDataManager::Instance->setHeartNum(0);
+  matchApples();
+  game->waitUntil([] { return goals().isWonAsItStands(); }, "the win");
+  EXPECT_EQ(leaveThroughThePause(*game), "Your win is saved.");
+  EXPECT_EQ(saved().heart_num, 0);
+  EXPECT_EQ(saved().level_num, 4);
 }
 
 TEST_F(LevelInterface, AScorePassedWithMovesToPlayIsNoWinYetAndLeavingItCostsAHeart) {

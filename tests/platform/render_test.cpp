@@ -26,6 +26,19 @@ class Drawing : public Stage {
     return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
   }
 
+  /// The box of the dark pixels, in pixels from the middle of the screen.
+  Rect inkedBox() {
+    const Image image = renderer.capture();
+    Rect inked{Vec2(1e6f), Vec2(-1e6f)};
+    for (int index = 0; index < image.width * image.height; ++index) {
+      if (image.pixels[4 * index] < 128) {
+        const Vec2 point = Vec2(index % image.width, index / image.width) - screen::size() / 2.f;
+        inked = {glm::min(inked.min, point), glm::max(inked.max, point)};
+      }
+    }
+    return inked;
+  }
+
   Object& ui = newInterface();
   Renderer renderer;
 };
@@ -85,16 +98,80 @@ TEST_F(Drawing, BatchesAlternatingPicturesAndWordsWithoutChangingWhatIsOnTop) {
 TEST_F(Drawing, LongTextStaysInsideItsBox) {
   ui.add<Label>("A long sentence that has to be broken into lines and then shrunk as well",
                 TextStyle{.size = 40, .color = rgb(kBlue), .wrapWidth = 200, .fit = {200, 80}});
-  const Image image = renderer.capture();
-  Rect inked{Vec2(1e6f), Vec2(-1e6f)};
-  for (int index = 0; index < image.width * image.height; ++index) {
-    if (image.pixels[4 * index] < 128) {
-      const Vec2 point = Vec2(index % image.width, index / image.width) - screen::size() / 2.f;
-      inked = {glm::min(inked.min, point), glm::max(inked.max, point)};
-    }
-  }
+  const Rect inked = inkedBox();
   EXPECT_EQ(inked.within(Rect::around({0, 0}, {204, 84})), inked);
   EXPECT_GT(inked.size().y, 40);
+}
+
+TEST_F(Drawing, ALabelShowsItsTextAndStyleAsTheyAreNow) {
+  const TextStyle wide{.size = 40, .color = rgb(kBlue), .wrapWidth = 300};
+  TextStyle narrow = wide;
+  narrow.wrapWidth = 120;
+  narrow.fit = {120, 90};
+  const auto fresh = [this](const std::string& text, const TextStyle& style) {
+    Object& object = ui.addChild("fresh");
+    object.add<Label>(text, style);
+    Image image = renderer.capture();
+    object.destroy();
+    step();
+    return image.pixels;
+  };
+  const auto twoWords = fresh("Two words", wide);
+  const auto narrowed = fresh("Two words", narrow);
+  ASSERT_NE(twoWords, narrowed);
+
+  auto& label = ui.addChild("changing").add<Label>("A sentence of a few more words", wide);
+  EXPECT_NE(renderer.capture().pixels, twoWords);
+  label.text = "Two words";
+  EXPECT_EQ(renderer.capture().pixels, twoWords);
+  label.style = narrow;
+  EXPECT_EQ(renderer.capture().pixels, narrowed);
+}
+
+TEST_F(Drawing, AWideTextIsCutShortRatherThanShrunkBelowItsSmallestSize) {
+  auto& label = ui.add<Label>(
+      std::string(30, 'W'),
+      TextStyle{
+          .size = 20, .color = rgb(kBlue), .wrapWidth = 140, .fit = {140, 72}, .smallest = 15});
+  // Capitals are nearly three quarters of the font size tall.
+  constexpr float kSmallestCapitals = 10;
+  const Rect cut = inkedBox();
+  EXPECT_EQ(cut.within(Rect::around({0, 0}, {144, 76})), cut);
+  EXPECT_GE(cut.size().y, kSmallestCapitals) << "as tall as its smallest letters";
+  EXPECT_GT(cut.size().x, 120) << "as wide as its place";
+  label.style.smallest = 0;
+  EXPECT_LT(inkedBox().size().y, kSmallestCapitals) << "shrunk";
+
+  // Of too many lines, those that fit are kept.
+  label.text = "Some words that wrap onto more lines than the place has room for at all";
+  label.style.smallest = 15;
+  const Rect lines = inkedBox();
+  EXPECT_EQ(lines.within(Rect::around({0, 0}, {144, 76})), lines);
+  EXPECT_GT(lines.size().y, 40);
+}
+
+TEST_F(Drawing, ALabelLaysOutItsTextOnlyWhenTheTextOrItsMeasuresChange) {
+  std::string words;
+  for (int word = 0; word < 2000; ++word) {
+    words += "word ";
+  }
+  auto& label = ui.add<Label>(words, TextStyle{.size = 20, .wrapWidth = 300, .fit = {300, 300}});
+  const std::size_t before = Label::layoutsMade;
+  for (int frame = 0; frame < 30; ++frame) {
+    renderer.prepare();
+    step();
+  }
+  EXPECT_EQ(Label::layoutsMade - before, 1);
+  label.style.color = rgb(kRed);
+  label.style.outline = 2;
+  renderer.prepare();
+  EXPECT_EQ(Label::layoutsMade - before, 1) << "colours need no new layout";
+  label.text += "more";
+  renderer.prepare();
+  label.style.fit.x = 200;
+  renderer.prepare();
+  renderer.prepare();
+  EXPECT_EQ(Label::layoutsMade - before, 3);
 }
 
 TEST_F(Drawing, LeavesTheRandomNumbersAlone) {

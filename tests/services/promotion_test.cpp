@@ -262,15 +262,37 @@ TEST_P(BothPages, HostileEntriesAreSkippedAndTouchNothing) {
     entries.add(entry("evil", icon, "org.example.evil"));
     server.put(icon, picture());
   }
-  for (const char* package : {"", "word", "a.b&c=d", "a.b c", "a..b", "a.b.", "-a.b"}) {
+  const std::string longPackage = "org." + std::string(kLongestAppLink, 'a');
+  for (const std::string& package :
+       {"", "word", "a.b&c=d", "a.b c", "a..b", "a.b.", "-a.b", longPackage.c_str()}) {
     entries.add(entry("evil", "evil.png", package));
   }
-  publish(1, {"good"}, entries);
+  entries.add(entry("evil", std::string(kLongestAppLink, 'a') + ".png", "org.example.evil"));
+  const std::size_t hostile = entries.items().size();
+  // A long name is made one line and cut to its letters, whatever their bytes.
+  std::string longName = "Ünder the\nSea";
+  while (longName.size() < 200'000) {
+    longName += " ünd sö weiter";
+  }
+  entries.add(entry(longName, "good.png", "org.example.good"));
+  server.put("good.png", picture());
+  publish(1, {}, entries);
   launch();
   settle();
   EXPECT_THAT(server.takeRequests(), ElementsAre("apps.json", "good.png"));
-  EXPECT_EQ(logging::take(logging::Level::Warning).size(), entries.items().size());
-  EXPECT_EQ(offered(), "good");
+  EXPECT_EQ(offered(), "Ünder the Sea ünd sö weiter...");
+  // One line for each, once in a run, however often the descriptor is read.
+  const auto reports = ElementsAre(
+      HasSubstr(fmt::format("{} of a descriptor's entries are skipped", hostile)),
+      HasSubstr(fmt::format("1 of a descriptor's names are cut to {} letters", kLongestAppTitle)));
+  EXPECT_THAT(logging::take(logging::Level::Warning), reports);
+  scenes::load("LoadScene");
+  settle();
+  EXPECT_THAT(logging::take(logging::Level::Warning), IsEmpty());
+  // The next day's run reads the cache, and then fetches the same descriptor again.
+  restart(kDay);
+  EXPECT_THAT(server.takeRequests(), ElementsAre("apps.json"));
+  EXPECT_THAT(logging::take(logging::Level::Warning), reports);
 
   // A new version deletes the pictures that the old one named.
   publish(2, {"good"});

@@ -62,26 +62,106 @@ std::vector<Line> breakLines(std::u32string_view text, float limit, Glyphs& glyp
   return lines;
 }
 
+}  // namespace
+
+/// What a layout depends on of its style.
+struct Label::Measures {
+  explicit Measures(const TextStyle& style)
+      : size(style.size),
+        wrapWidth(style.wrapWidth),
+        fit(style.fit),
+        lineSpacing(style.lineSpacing),
+        smallest(style.smallest) {}
+  bool operator==(const Measures&) const = default;
+
+  float size;
+  float wrapWidth;
+  Vec2 fit;
+  float lineSpacing;
+  float smallest;
+};
+
 /// The lines of a text and the font size at which they fit their style's limits.
-struct Layout {
-  Layout(std::u32string_view text, const TextStyle& style, Glyphs& glyphs) : size(style.size) {
+struct Label::Layout {
+  Layout(std::string_view utf8, const TextStyle& style, Glyphs& glyphs)
+      : text(utf8), measures(style), letters(decodeUtf8(utf8)), size(style.size) {
+    ++layoutsMade;
     for (int step = 0;; ++step, size *= kShrinkStep) {
-      lines = breakLines(text, style.wrapWidth / size, glyphs);
-      const float width = std::ranges::max(lines, {}, &Line::width).width * size;
-      const float height = (static_cast<float>(lines.size() - 1) * style.lineSpacing + 1) * size;
-      const bool tooBig =
-          (style.fit.x > 0 && width > style.fit.x) || (style.fit.y > 0 && height > style.fit.y);
-      if (!tooBig || step == kMostShrinkSteps) {
-        return;
+      lines = breakLines(letters, style.wrapWidth / size, glyphs);
+      if (!isTooBig() || step == kMostShrinkSteps) {
+        break;
       }
+    }
+    if (size < style.smallest && style.fit.x > 0) {
+      size = style.smallest;
+      lines = breakLines(letters, style.wrapWidth / size, glyphs);
+      cutShort(glyphs);
     }
   }
 
+  [[nodiscard]] bool isTooBig() const {
+    const float width = std::ranges::max(lines, {}, &Line::width).width * size;
+    return (measures.fit.x > 0 && width > measures.fit.x) ||
+           (measures.fit.y > 0 && height(lines.size()) > measures.fit.y);
+  }
+  [[nodiscard]] float height(std::size_t lineCount) const {
+    return (static_cast<float>(lineCount - 1) * measures.lineSpacing + 1) * size;
+  }
+
+  /// Keeps the lines that fit, each as wide as fits, and ends what is cut with dots.
+  void cutShort(Glyphs& glyphs) {
+    constexpr std::u32string_view kDots = U"...";
+    const float room = measures.fit.x / size;
+    const float dotsWidth = static_cast<float>(kDots.size()) * glyphs.advance(kDots[0]);
+    std::size_t kept = lines.size();
+    while (kept > 1 && measures.fit.y > 0 && height(kept) > measures.fit.y) {
+      --kept;
+    }
+    std::u32string shown;
+    for (std::size_t i = 0; i < kept; ++i) {
+      const Line& line = lines[i];
+      if (i > 0) {
+        shown += '\n';
+      }
+      if (line.width <= room && (i + 1 < kept || kept == lines.size())) {
+        shown += line.letters;
+        continue;
+      }
+      float width = dotsWidth;
+      std::size_t letters = 0;
+      while (letters < line.letters.size() &&
+             width + glyphs.advance(line.letters[letters]) <= room) {
+        width += glyphs.advance(line.letters[letters++]);
+      }
+      while (letters > 0 && line.letters[letters - 1] == ' ') {
+        --letters;
+      }
+      shown += line.letters.substr(0, letters);
+      shown += kDots;
+    }
+    letters = std::move(shown);
+    lines = breakLines(letters, 0, glyphs);
+  }
+
+  std::string text;
+  Measures measures;
+  /// The lines look into these.
+  std::u32string letters;
   std::vector<Line> lines;
   float size;
 };
 
-}  // namespace
+std::size_t Label::layoutsMade = 0;
+
+Label::Label(std::string initial, TextStyle look) : text(std::move(initial)), style(look) {}
+Label::~Label() = default;
+
+const Label::Layout& Label::layOut(Glyphs& glyphs) const {
+  if (!layout_ || layout_->text != text || layout_->measures != Measures(style)) {
+    layout_ = std::make_unique<Layout>(text, style, glyphs);
+  }
+  return *layout_;
+}
 
 void Label::setTerm(std::string_view name) {
   term_ = name;
@@ -95,8 +175,7 @@ void Label::draw(Canvas& canvas) const {
     return;
   }
   Glyphs& glyphs = canvas.glyphs();
-  const std::u32string letters = decodeUtf8(text);
-  const Layout layout(letters, style, glyphs);
+  const Layout& layout = layOut(glyphs);
 
   // Letters are drawn for a few fixed scales, so that a growing label does not fill the sheet.
   const float zoom = scale / screen::density();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/render/canvas.h"
 
 namespace quillby {
+
+class Glyphs;
 
 enum class Align { Left, Centre, Right };
 
@@ -23,13 +26,16 @@ struct TextStyle {
   /// The text shrinks to stay within this size; 0 leaves that side free.
   Vec2 fit{0};
   float lineSpacing = 1.2f;
+  /// The text shrinks to fit no further than this size, and what is still too wide, or too many
+  /// lines, is cut short with dots; 0 lets it shrink. It needs a `fit` width.
+  float smallest = 0;
 };
 
 /// Text in the interface or in the world, centred on its object from top to bottom.
 class Label : public Drawable {
  public:
-  explicit Label(std::string initial = {}, TextStyle look = {})
-      : text(std::move(initial)), style(look) {}
+  explicit Label(std::string initial = {}, TextStyle look = {});
+  ~Label() override;
 
   void setNumber(long long number) { text = std::to_string(number); }
   /// Shows the text of a localisation term.
@@ -41,8 +47,18 @@ class Label : public Drawable {
 
   void draw(Canvas& canvas) const override;
 
+  /// The layouts made by every label in this run: one whenever a label's text or measures change.
+  static std::size_t layoutsMade;
+
  private:
+  struct Measures;
+  struct Layout;
+
+  /// The layout of the text and style last drawn, which stands while neither changes.
+  const Layout& layOut(Glyphs& glyphs) const;
+
   std::string term_;
+  mutable std::unique_ptr<Layout> layout_;
 };
 
 }  // namespace quillby

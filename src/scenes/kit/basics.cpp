@@ -14,6 +14,7 @@ TextStyle styleOf(const LabelOptions& options) {
   style.align = options.align;
   style.wrapWidth = options.wrap;
   style.fit = options.fit;
+  style.smallest = options.smallest;
   return style;
 }
 

@@ -27,6 +27,8 @@ struct LabelOptions {
   float wrap = 0;
   /// The width and height within which the text shrinks; 0 leaves that side free.
   Vec2 fit{0};
+  /// The size below which the text is cut short rather than shrunk; 0 shrinks it.
+  float smallest = 0;
   Vec2 at{0};
 };
 

@@ -16,7 +16,10 @@ namespace {
 using namespace widgets;
 
 constexpr Vec2 kPetChest{70, 236};
-constexpr Vec2 kBanner{0, 112};
+/// Over the figures, below the coins and above the tallest board, on every screen from tall to
+/// square.
+constexpr Vec2 kBanner{0, 231};
+constexpr float kBannerScale = 0.72f;
 /// From the coins of the win panel.
 constexpr Vec2 kWinnerFeet{134, -36};
 
@@ -31,9 +34,9 @@ Object& buildTrail(Object& parent, std::string name, Vec2 at) {
 
 Object& buildBanner(Object& panel, int code) {
   const auto effect = static_cast<SkillEffect>(code);
-  Object& banner =
-      sprite(panel, fmt::format("banner {}", code), "pet_banner", {.scale = 0.88f, .at = kBanner})
-          ->object();
+  Object& banner = sprite(panel, fmt::format("banner {}", code), "pet_banner",
+                          {.scale = kBannerScale, .at = kBanner})
+                       ->object();
   pulse(sprite(banner, "icon", effectIcon(effect), {.size = Vec2(84), .at = {-126, 4}})->object());
   label(banner, "text", effectCheer(effect),
         {.style = kTitleText, .outlineColor = rgb(0x3d1680), .fit = {240, 0}, .at = {44, 4}});
@@ -44,7 +47,8 @@ Object& buildBanner(Object& panel, int code) {
 
 void buildSkillPanel(Object& root, GameUIManager& gum) {
   Object& panel = root.addChild("SkillImgPanel");
-  panel.sortingOrder = order::kHud + 20;
+  // Above the banners that pass over the level, of which the pet's keeps clear.
+  panel.sortingOrder = order::kHud + 60;
   auto& producer = panel.add<PetSkillProduceInGame>();
   producer.gm = gum.object().require<GameManager>();
   producer.WC = gum.object().require<WinningConditions>();

@@ -25,7 +25,8 @@ void buildCrossPromo() {
   const auto picture = pictureButton(window, "picture", "", {336, 360}, {0, 34});
   promo.PromoImage = picture->object().require<Sprite>();
   promo.PromoTitle =
-      label(window, "name", "", {.style = kHeadingText, .fit = {350, 40}, .at = {0, -194}});
+      label(window, "name", "",
+            {.style = kHeadingText, .fit = {350, 40}, .smallest = 20, .at = {0, -194}});
   const auto play = button(window, "play", {.text = "Play", .icon = "icon_play", .at = {0, -270}});
   pulse(play->object());
 

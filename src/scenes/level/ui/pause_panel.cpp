@@ -1,3 +1,5 @@
+#include "data/game_data_manager.h"
+#include "goals/winning_conditions.h"
 #include "level_ui/behaviours/fx_toggle.h"
 #include "level_ui/click.h"
 #include "level_ui/dialog_animation.h"
@@ -83,12 +85,19 @@ struct LeavingWords {
 };
 constexpr LeavingWords kGivingUp{"Give up?", "heart_big_sad",
                                  "If you leave now,\nyou will lose a heart."};
+constexpr LeavingWords kGivingUpWithoutHearts{"Give up?", "heart_big_sad",
+                                              "If you leave now,\nthis level is lost."};
 constexpr LeavingWords kLeavingAWin{"Leave now?", "heart_big",
                                     "Your win is saved,\nand your heart is kept."};
+constexpr LeavingWords kLeavingAWinWithoutHearts{"Leave now?", "heart_big", "Your win is saved."};
 
-/// Once the level is won, leaving keeps the win and costs no heart, and the question says so.
+/// Once the level is won, leaving keeps the win and costs no heart, and the question says so; a
+/// level played with no heart left costs none either, and has none to keep.
 void askAboutLeaving(Object& question, const GameUIManager& gum) {
-  const LeavingWords& words = gum.isLevelWon() ? kLeavingAWin : kGivingUp;
+  const bool hasHeart = GameDataManager::Instance->getHeartNum() > 0;
+  const LeavingWords& words = gum.wc->isWonAsItStands()
+                                  ? (hasHeart ? kLeavingAWin : kLeavingAWinWithoutHearts)
+                                  : (hasHeart ? kGivingUp : kGivingUpWithoutHearts);
   titleOf(question)->text = words.title;
   question.child("heart").require<Sprite>().set(words.heart);
   question.child("text").require<Label>().text = words.text;

@@ -33,7 +33,8 @@ void buildTile(Object& tiles, int index) {
     label(tile, "day", day, {.style = kHeadingText, .size = 19, .at = {0, 45}});
     prizeIcon(tile, "prize", prize, 72, {0, -4});
   }
-  sprite(tile, "Sprite", "stamp_done", {.size = Vec2(50), .at = {grand ? 50 : 34, 12}})
+  // Clear of the day's name above it, on the prize.
+  sprite(tile, "Sprite", "stamp_done", {.size = Vec2(50), .at = grand ? Vec2(50, 12) : Vec2(34, 2)})
       ->object()
       .sortingOrder = 1;
   tile.add<RewardSpriteChange>();
