@@ -640,6 +640,59 @@ TEST_F(Saves, ASaveFileThatMayOnlyBeReadInAWritableFolderIsKeptAside) {
   EXPECT_EQ(readFile(folder.path() / "save-unreadable-1.sqlite"), found);
 }
 
+// A save that cannot be opened or read, though sound, is left alone and read at the next start.
+TEST_F(Saves, ASaveThatCannotBeReadForAnotherReasonThanDamageIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  const auto file = folder.path() / SaveFile::kFileName;
+  struct Case {
+    const char* reason;
+    std::function<bool()> setUp;
+  };
+  const std::vector<Case> cases{
+      {"a save that the player may not read",
+       [&] {
+         fs::permissions(file, fs::perms::none);
+         constexpr uid_t kNobody = 65534;
+         return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
+       }},
+      {"too many open files",
+       [] {
+         // The lowest free number is the first that a file would take.
+         const int free = dup(0);
+         close(free);
+         rlimit limit{};
+         getrlimit(RLIMIT_NOFILE, &limit);
+         limit.rlim_cur = free;
+         return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+       }},
+  };
+  fs::permissions(folder.path(), fs::perms::all);
+  for (const Case& trouble : cases) {
+    SCOPED_TRACE(trouble.reason);
+    saveIn(folder.path(), {{"coins", 5}});
+    const auto found = contentsOf(folder.path());
+    const std::string report = inOwnProcess(trouble.setUp, [&]() -> std::string {
+      for (int start = 1; start <= 2; ++start) {
+        SaveFile save(folder.path());
+        REPORT_UNLESS(save.values().empty(), "start {} read the save", start);
+        save.set("coins", 6);
+        save.commit();
+        const auto lines = complaints();
+        REPORT_UNLESS(lines.size() == 1 && lines[0].find("left as it is") != std::string::npos,
+                      "start {} said: {}", start, fmt::join(lines, " | "));
+      }
+      return "";
+    });
+    if (report == "skip") {
+      GTEST_SKIP() << "this machine gives no ordinary user";
+    }
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(contentsOf(folder.path()), found);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(SaveFile(folder.path()).values(), (SaveFile::Values{{"coins", 5}}));
+  }
+}
+
 TEST_F(Saves, AKillDuringTheVeryFirstSaveLeavesASoundSave) {
   const SaveFile::Values first{{"coins", 5}};
   const auto saveOnce = [&](const std::filesystem::path& place) {

@@ -256,9 +256,7 @@ void SaveFile::load() {
   }
   if (!hasJournal(file)) {
     // Read as it stands, which creates nothing beside it.
-    if (const int result = readAlone(file); result != SQLITE_DONE) {
-      setAside(findingOf(result));
-    }
+    judge(readAlone(file));
     return;
   }
   // The journal of a killed game, or of another file, is played into a copy, so that the save and
@@ -290,7 +288,27 @@ void SaveFile::load() {
       values_ = std::move(withJournal);
     }
   }
-  setAside(findingOf(result));
+  judge(result);
+}
+
+void SaveFile::judge(int result) {
+  if (result == SQLITE_DONE) {
+    return;
+  }
+  if (isDamage(result)) {
+    setAside(findingOf(result));
+    return;
+  }
+  // Not a finding about the file, which the next start reads again.
+  values_.clear();
+  changed_.clear();
+  wholeStateDue_ = false;
+  leftAsFound_ = true;
+  troubleLogged_ = true;
+  logging::error(
+      "cannot read the save in {} ({}); it is left as it is, and nothing is saved until the game "
+      "is started again",
+      shown(folder_), sqlite3_errstr(result));
 }
 
 void SaveFile::setAside(std::string_view finding) {
@@ -318,7 +336,8 @@ int SaveFile::readAll(const std::string& address, int flags) {
   // full disk too, and nothing more is made beside the file.
   if (sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK ||
       !execute(opened, "PRAGMA locking_mode=EXCLUSIVE")) {
-    // Not a finding about the file, which is read another way.
+    // Not a finding about the file: a journal is then read another way, and a file alone is left as
+    // it is.
     return SQLITE_CANTOPEN;
   }
   // A game killed during its very first save leaves a sound file that has no table yet. A damaged
@@ -441,7 +460,7 @@ void SaveFile::closeAsFound() {
 }
 
 void SaveFile::damageFound(std::string_view finding) {
-  if (movedAside_ || blocked_) {
+  if (movedAside_ || blocked_ || leftAsFound_) {
     // The same read was found damaged before, and that has been said.
     logging::debug("{}", finding);
     return;
@@ -519,6 +538,9 @@ void SaveFile::noteTrouble(int result) {
 }
 
 int SaveFile::write() {
+  if (leftAsFound_) {
+    return SQLITE_CANTOPEN;
+  }
   blocked_ = blocked_ && !moveAside("the damaged save could be moved at last");
   if (blocked_) {
     return SQLITE_READONLY;

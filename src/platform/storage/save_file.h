@@ -68,6 +68,7 @@ class SaveFile {
   int readAll(const std::string& address, int flags);
   int readAlone(const std::filesystem::path& file);
   int readCopy(const std::filesystem::path& file);
+  void judge(int result);
   bool moveAside(std::string_view finding);
   void setAside(std::string_view finding);
   void closeAsFound();
@@ -88,6 +89,8 @@ class SaveFile {
   bool blocked_ = false;
   /// The save found at the start has been moved aside; the file is now one that this game made.
   bool movedAside_ = false;
+  /// The save could not be read, for another reason than damage, and is not written in this run.
+  bool leftAsFound_ = false;
   /// The file's header is still to say that the file holds its checksum.
   bool markDue_ = false;
   bool troubleLogged_ = false;
