@@ -434,6 +434,22 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
       return fs::remove(file) && make(file) ? "" : std::string("cannot replace the save");
     };
   };
+  // The files as a game killed after `statements` leaves them.
+  const auto killedAfter = [](const fs::path& file, const char* statements) {
+    const TempFolder killed;
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const bool done = sqlite3_exec(database, statements, nullptr, nullptr, nullptr) == SQLITE_OK;
+    fs::copy(file.parent_path(), killed.path());
+    sqlite3_close(database);
+    fs::remove_all(file.parent_path());
+    fs::copy(killed.path(), file.parent_path());
+    return !done ? "not written" : fs::exists(file.string() + "-wal") ? "" : "no journal";
+  };
+  SaveFile::Values progressed = saved;
+  progressed["global_item_coin_count"] = 8888;
+  progressed["global_item_level_num"] = 20;
+  progressed["other_program"] = "x";
   struct Case {
     const char* damage;
     std::function<std::string(const fs::path& file)> apply;
@@ -507,21 +523,22 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
        },
        saved},
       {"a column more, and a killed game's journal beside it",
-       [](const fs::path& file) {
-         std::string complaint = changeWithSql(file, "ALTER TABLE settings ADD COLUMN note");
-         // The files as a game killed after this write leaves them.
-         const TempFolder killed;
-         sqlite3* database = nullptr;
-         sqlite3_open(file.c_str(), &database);
-         sqlite3_exec(database, "INSERT INTO settings VALUES ('global_item_e', 5, NULL)", nullptr,
-                      nullptr, nullptr);
-         fs::copy(file.parent_path(), killed.path());
-         sqlite3_close(database);
-         fs::remove_all(file.parent_path());
-         fs::copy(killed.path(), file.parent_path());
-         return fs::exists(file.string() + "-shm") ? complaint : "no journal";
+       [&](const fs::path& file) {
+         const std::string complaint = changeWithSql(file, "ALTER TABLE settings ADD COLUMN note");
+         return complaint +
+                killedAfter(file, "INSERT INTO settings VALUES ('global_item_e', 5, NULL)");
        },
        withNewer},
+      // The file alone reads sound, but the killed game's progress is in the journal.
+      {"a killed game's journal that holds a row of another program",
+       [&](const fs::path& file) {
+         return killedAfter(file,
+                            "BEGIN; UPDATE settings SET value = 8888 WHERE key = "
+                            "'global_item_coin_count'; UPDATE settings SET value = 20 WHERE key = "
+                            "'global_item_level_num'; INSERT INTO settings VALUES "
+                            "('other_program', 'x'); COMMIT");
+       },
+       progressed},
       // The order of the keys holds, so SQLite's own check passes.
       {"one bit flipped in the coins' key",
        [](const fs::path& file) {

@@ -281,13 +281,15 @@ void SaveFile::load() {
   if (result == SQLITE_DONE) {
     return;
   }
-  if (journalRead) {
-    // The damage may be the journal's, and the file whole by itself: then that is what is kept.
+  if (journalRead && !rowsLaidOut_) {
+    // The journal may be another file's, and the file whole by itself: then that is what is kept.
     Values withJournal = std::exchange(values_, {});
     if (readAlone(file) != SQLITE_DONE && !withJournal.empty()) {
       values_ = std::move(withJournal);
     }
   }
+  // Rows laid out as the game writes them, with the journal, hold a killed game's last progress
+  // even where a check fails after them.
   judge(result);
 }
 
@@ -328,6 +330,7 @@ int SaveFile::readAll(const std::string& address, int flags) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(address.c_str(), &opened, flags, nullptr);
   const std::unique_ptr<sqlite3, Closer> database(opened);
+  rowsLaidOut_ = false;
   if (result != SQLITE_OK) {
     return result;
   }
@@ -364,6 +367,7 @@ int SaveFile::readAll(const std::string& address, int flags) {
     }
   }
   const auto checksum = values_.extract(kChecksumKey);
+  rowsLaidOut_ = listed && laidOut && read == SQLITE_DONE;
   if (read != SQLITE_DONE) {
     return failureOf(opened);
   }

@@ -91,6 +91,8 @@ class SaveFile {
   bool movedAside_ = false;
   /// The save could not be read, for another reason than damage, and is not written in this run.
   bool leftAsFound_ = false;
+  /// The last read found the game's one table and read all its rows.
+  bool rowsLaidOut_ = false;
   /// The file's header is still to say that the file holds its checksum.
   bool markDue_ = false;
   bool troubleLogged_ = false;
