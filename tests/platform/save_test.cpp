@@ -40,6 +40,24 @@ class FullDisk {
   void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// While this lives the temporary folder is one that cannot be made, as on a full disk.
+class NoTemporaryFolder {
+ public:
+  NoTemporaryFolder() { setenv("TMPDIR", "/nonexistent/quillby", 1); }
+  ~NoTemporaryFolder() {
+    if (before_) {
+      setenv("TMPDIR", before_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
+
+ private:
+  std::optional<std::string> before_ = std::getenv("TMPDIR") != nullptr
+                                           ? std::optional<std::string>(std::getenv("TMPDIR"))
+                                           : std::nullopt;
+};
+
 /// Runs `body` in a process of its own, once `setUp` has made it what the test needs, and gives
 /// what it reports: empty when all went as it should, "skip" when `setUp` could not.
 std::string inOwnProcess(const std::function<bool()>& setUp,
@@ -446,6 +464,23 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
     fs::copy(killed.path(), file.parent_path());
     return !done ? "not written" : fs::exists(file.string() + "-wal") ? "" : "no journal";
   };
+  const auto foreignHotJournal = [](const fs::path& file) {
+    const TempFolder other;
+    const auto foreign = other.path() / "other.sqlite";
+    std::string complaint =
+        changeWithSql(foreign,
+                      "CREATE TABLE birds (name); INSERT INTO birds SELECT zeroblob(9000) FROM "
+                      "(SELECT 1 UNION SELECT 2 UNION SELECT 3)");
+    // Killed while it writes over its pages, so the journal is played back at the next read.
+    sqlite3* database = nullptr;
+    sqlite3_open(foreign.c_str(), &database);
+    sqlite3_exec(database, "PRAGMA cache_size=1; BEGIN; UPDATE birds SET name = zeroblob(9001)",
+                 nullptr, nullptr, nullptr);
+    std::error_code error;
+    fs::copy_file(foreign.string() + "-journal", file.string() + "-journal", error);
+    sqlite3_close(database);
+    return error ? error.message() : complaint;
+  };
   SaveFile::Values progressed = saved;
   progressed["global_item_coin_count"] = 8888;
   progressed["global_item_level_num"] = 20;
@@ -454,6 +489,8 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
     const char* damage;
     std::function<std::string(const fs::path& file)> apply;
     SaveFile::Values readable;
+    /// The temporary folder cannot hold a copy of the save.
+    bool noRoomForACopy = false;
   };
   const std::vector<Case> cases{
       {"a column more than the game writes", sql("ALTER TABLE settings ADD COLUMN note"), saved},
@@ -502,26 +539,10 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
          return error ? error.message() : "";
        },
        saved},
-      {"another database's hot journal beside it",
-       [](const fs::path& file) {
-         const TempFolder other;
-         const auto foreign = other.path() / "other.sqlite";
-         std::string complaint = changeWithSql(
-             foreign,
-             "CREATE TABLE birds (name); INSERT INTO birds SELECT zeroblob(9000) FROM "
-             "(SELECT 1 UNION SELECT 2 UNION SELECT 3)");
-         // Killed while it writes over its pages, so the journal is played back at the next read.
-         sqlite3* database = nullptr;
-         sqlite3_open(foreign.c_str(), &database);
-         sqlite3_exec(database,
-                      "PRAGMA cache_size=1; BEGIN; UPDATE birds SET name = zeroblob(9001)", nullptr,
-                      nullptr, nullptr);
-         std::error_code error;
-         fs::copy_file(foreign.string() + "-journal", file.string() + "-journal", error);
-         sqlite3_close(database);
-         return error ? error.message() : complaint;
-       },
-       saved},
+      {"another database's hot journal beside it", foreignHotJournal, saved},
+      // The journal is never played into the save where it cannot be checked.
+      {"another database's hot journal beside it, and no room for a copy", foreignHotJournal, saved,
+       true},
       {"a column more, and a killed game's journal beside it",
        [&](const fs::path& file) {
          const std::string complaint = changeWithSql(file, "ALTER TABLE settings ADD COLUMN note");
@@ -573,7 +594,12 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
       EXPECT_EQ(kept, aside);
     };
     {
+      std::optional<NoTemporaryFolder> noRoom;
+      if (damaged.noRoomForACopy) {
+        noRoom.emplace();
+      }
       Engine engine({.dataFolder = place.path()});
+      noRoom.reset();
       EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
       EXPECT_EQ(engine.saveFile().values(), damaged.readable);
       expectKeptAside();

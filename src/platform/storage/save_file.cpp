@@ -110,19 +110,24 @@ bool hasNoFile(const fs::path& file) {
   return isNoFile(file) || anyBeside(journalsOf(file), kJournals, isNoFile);
 }
 
-/// A game killed while saving, or another program, has left a journal that SQLite would play into
-/// the save.
-bool hasJournal(const fs::path& file) {
+/// The journals that a game killed while saving, or another program, has left for SQLite to play
+/// into the save.
+struct Journals {
+  bool wal = false;
+  bool rollback = false;
+};
+
+Journals journalsBeside(const fs::path& file) {
   const fs::path journals = journalsOf(file);
-  return isThere(beside(journals, "-wal")) || isThere(beside(journals, "-journal"));
+  return {.wal = isThere(beside(journals, "-wal")),
+          .rollback = isThere(beside(journals, "-journal"))};
 }
 
-/// The journal is a -wal, which a read leaves as it is, beside a file that SQLite would not take
-/// for a new one and delete it.
-bool hasOnlyWal(const fs::path& file) {
+/// A file that SQLite would not take for a new one, and delete the -wal beside it.
+bool hasPages(const fs::path& file) {
   std::error_code error;
   const auto size = fs::file_size(file, error);
-  return !error && size > 0 && !isThere(beside(journalsOf(file), "-journal"));
+  return !error && size > 0;
 }
 
 /// A name as a line of the log shows it: a very long one by its two ends, cut between letters.
@@ -254,7 +259,8 @@ void SaveFile::load() {
   if (!isThere(file)) {
     return;
   }
-  if (!hasJournal(file)) {
+  const Journals journals = journalsBeside(file);
+  if (!journals.wal && !journals.rollback) {
     // Read as it stands, which creates nothing beside it.
     judge(readAlone(file));
     return;
@@ -265,7 +271,17 @@ void SaveFile::load() {
   wholeStateDue_ = true;
   const auto unread = [](int result) { return !isDamage(result) && result != SQLITE_DONE; };
   int result = readCopy(file);
-  if (unread(result) && hasOnlyWal(file)) {
+  if (unread(result) && journals.rollback) {
+    // Without a copy a -journal cannot be read without playing it into the file, and it may be
+    // another file's: the file alone is read, and both are kept aside as they were found.
+    values_.clear();
+    if (const int alone = readAlone(file); alone != SQLITE_DONE) {
+      logging::debug("the save read by itself: {}", sqlite3_errstr(alone));
+    }
+    setAside("a journal beside the save could not be checked");
+    return;
+  }
+  if (unread(result) && hasPages(file)) {
     // Without room for a copy, as on a full disk, a -wal is read in place: closing without a
     // checkpoint leaves it as it was found, where a -journal would be played into the file.
     values_.clear();
