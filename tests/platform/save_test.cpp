@@ -736,6 +736,80 @@ TEST_F(Saves, ASaveThatCannotBeReadForAnotherReasonThanDamageIsLeftAsItIs) {
   }
 }
 
+// Whenever the game is killed once it has found the save damaged, the next start finds either the
+// damaged save or what could be read of it saved afresh.
+TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
+  const SaveFile::Values saved{{"coins", 5}, {"level", 3}};
+  SaveFile::Values played = saved;
+  played["coins"] = 7;
+  struct Case {
+    const char* found;
+    /// Runs a game, which calls `ends` at the end of the frame that finds the damage, while it
+    /// runs.
+    std::function<void(const std::filesystem::path&, SaveKiller&,
+                       const std::function<void()>& ends)>
+        play;
+    std::vector<SaveFile::Values> kept;
+  };
+  const auto damage = [](const std::filesystem::path& place) {
+    changeWithSql(place / SaveFile::kFileName, "ALTER TABLE settings ADD COLUMN note");
+  };
+  const std::vector<Case> cases{
+      {"when the save is read",
+       [&](const std::filesystem::path& place, SaveKiller&, const std::function<void()>& ends) {
+         damage(place);
+         const SaveFile save(place);
+         ends();
+       },
+       {saved}},
+      {"while saving",
+       [&](const std::filesystem::path& place, SaveKiller& killer,
+           const std::function<void()>& ends) {
+         SaveFile save(place);
+         damage(place);
+         killer.frameEnded();
+         save.set("coins", 7);
+         save.commit();
+         ends();
+       },
+       {saved, played}},
+  };
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.found);
+    int writes = 0;
+    std::int64_t frame = 0;
+    {
+      const TempFolder place;
+      saveIn(place.path(), saved);
+      SaveKiller counter;
+      damaged.play(place.path(), counter, [&] {
+        frame = counter.frame();
+        writes = counter.writesThisFrame();
+      });
+    }
+    complaints();
+    ASSERT_GT(writes, 0) << "nothing was saved afresh";
+    // Before each of its writes, and after the last.
+    for (int write = 1; write <= writes + 1; ++write) {
+      SCOPED_TRACE(fmt::format("killed before write {} of {}", write, writes));
+      const TempFolder place;
+      saveIn(place.path(), saved);
+      const pid_t game = fork();
+      if (game == 0) {
+        SaveKiller killer;
+        killer.arm(frame, write);
+        damaged.play(place.path(), killer, [&] { killer.frameEnded(); });
+        _exit(0);
+      }
+      int status = 0;
+      waitpid(game, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_THAT(damaged.kept, testing::Contains(foundIn(place.path())));
+      complaints();
+    }
+  }
+}
+
 TEST_F(Saves, AKillDuringTheVeryFirstSaveLeavesASoundSave) {
   const SaveFile::Values first{{"coins", 5}};
   const auto saveOnce = [&](const std::filesystem::path& place) {

@@ -10,9 +10,11 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <ranges>
 #include <span>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -30,6 +32,8 @@ constexpr std::string_view kTable = "settings (key TEXT PRIMARY KEY, value NOT N
 /// The save itself, and the files that SQLite keeps beside it.
 constexpr std::array<std::string_view, 4> kEndings{"", "-wal", "-shm", "-journal"};
 constexpr std::span<const std::string_view> kJournals = std::span(kEndings).subspan(1);
+/// Where the save that takes a damaged one's place is written whole before it is put there.
+constexpr std::string_view kFreshName = "save-fresh.sqlite";
 /// The header field that says that the save holds its checksum, set in the same transaction.
 constexpr int kChecksummed = 1;
 /// Longer names are shown by their two ends.
@@ -330,16 +334,43 @@ void SaveFile::judge(int result) {
 }
 
 void SaveFile::setAside(std::string_view finding) {
-  // Whatever could be read before the damage goes into the new file.
-  markAllChanged();
-  if (!moveAside(finding)) {
+  if (!replace(finding)) {
     blocked_ = true;
     troubleLogged_ = true;
     logging::error(
-        "{}: the save in {} is damaged and cannot be moved aside there; the game goes on with what "
+        "{}: the save in {} is damaged and cannot be replaced there; the game goes on with what "
         "could be read of it, and saves when the folder can be written",
         finding, shown(folder_));
   }
+}
+
+// What could be read is saved whole beside the damaged file before it takes that file's place, so
+// that a kill at any moment leaves the one or the other.
+bool SaveFile::replace(std::string_view finding) {
+  closeAsFound();
+  markAllChanged();
+  const fs::path fresh = folder_ / kFreshName;
+  const auto removeFresh = [&] {
+    std::error_code ignored;
+    fs::remove(beside(fresh, "-journal"), ignored);
+    fs::remove(fresh, ignored);
+  };
+  removeFresh();
+  int result = openFile(fresh, "DELETE");
+  if (result == SQLITE_OK) {
+    result = writeChanges();
+  }
+  database_.reset();
+  if (result != SQLITE_OK || !moveAside(finding, fresh)) {
+    logging::debug("the save in {} is not replaced yet: {}", shown(folder_),
+                   sqlite3_errstr(result));
+    removeFresh();
+    return false;
+  }
+  changed_.clear();
+  wholeStateDue_ = false;
+  savedSinceTrouble_ = true;
+  return true;
 }
 
 int SaveFile::readAll(const std::string& address, int flags) {
@@ -437,27 +468,50 @@ int SaveFile::readCopy(const fs::path& file) {
   return result;
 }
 
-// Each file is renamed as it stands, so a link is moved and not what it points to.
-bool SaveFile::moveAside(std::string_view finding) {
+// Each file is moved as it stands, so a link is moved and not what it points to. The save itself
+// keeps its name until `fresh` takes it, where it can be linked to its new name.
+bool SaveFile::moveAside(std::string_view finding, const fs::path& fresh) {
   const fs::path file = folder_ / kFileName;
   fs::path aside;
   for (int number = 1; aside.empty() || anyBeside(aside, kEndings, isThere); ++number) {
     aside = folder_ / fmt::format("save-unreadable-{}.sqlite", number);
   }
-  bool moved = false;
-  for (const std::string_view ending : kEndings) {
-    if (!isThere(beside(file, ending))) {
-      continue;
-    }
+  const bool linked =
+      isThere(file) && linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0;
+  std::vector<std::pair<fs::path, fs::path>> moved;
+  const auto move = [&](const fs::path& from, const fs::path& to) {
     std::error_code error;
-    fs::rename(beside(file, ending), beside(aside, ending), error);
-    if (error && !moved) {
-      return false;
+    fs::rename(from, to, error);
+    if (!error) {
+      moved.emplace_back(from, to);
     }
-    moved = true;
+    return !error;
+  };
+  bool done = true;
+  for (const std::string_view ending : kJournals) {
+    done = done &&
+           (!isThere(beside(file, ending)) || move(beside(file, ending), beside(aside, ending)));
   }
-  if (!moved) {
+  done = done && (linked || !isThere(file) || move(file, aside)) && move(fresh, file);
+  if (!done) {
+    // Everything goes back where it was found.
+    for (const auto& [from, to] : std::views::reverse(moved)) {
+      std::error_code error;
+      fs::rename(to, from, error);
+      if (error) {
+        logging::error("{} could not be put back, and stays at {}: {}", shown(from), shown(to),
+                       error.message());
+      }
+    }
+    std::error_code ignored;
+    if (linked) {
+      fs::remove(aside, ignored);
+    }
     return false;
+  }
+  if (lock_ >= 0 && fsync(lock_) != 0) {
+    logging::debug("the moves in {} may not last a power cut: {}", shown(folder_),
+                   std::strerror(errno));
   }
   movedAside_ = true;
   logging::error("{}; it was moved to {}, and what could be read of it is saved afresh", finding,
@@ -466,15 +520,11 @@ bool SaveFile::moveAside(std::string_view finding) {
 }
 
 void SaveFile::closeAsFound() {
-  if (!database_) {
-    return;
-  }
-  if (sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) !=
-      SQLITE_OK) {
-    // Closing would merge the journal into the file: it is left open, unused, to the end of the
-    // run.
-    logging::debug("the save is left open, as it cannot be closed as it was found");
-    std::ignore = database_.release();
+  // Closing would otherwise merge the journal into the file.
+  if (database_ && sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1,
+                                     nullptr) != SQLITE_OK) {
+    logging::debug("the save may be closed with its journal merged: {}",
+                   sqlite3_errmsg(database_.get()));
   }
   database_.reset();
 }
@@ -561,22 +611,39 @@ int SaveFile::write() {
   if (leftAsFound_) {
     return SQLITE_CANTOPEN;
   }
-  blocked_ = blocked_ && !moveAside("the damaged save could be moved at last");
   if (blocked_) {
-    return SQLITE_READONLY;
+    blocked_ = !replace("the damaged save could be replaced at last");
+    return blocked_ ? SQLITE_READONLY : SQLITE_OK;
   }
   const int result = writeChanges();
   // A file that this game made afresh and that refuses it all the same is not moved again.
   if (!isDamageFoundWriting(result, folder_) || movedAside_) {
     return result;
   }
-  closeAsFound();
-  if (!moveAside("the save was found damaged while saving")) {
+  if (!replace("the save was found damaged while saving")) {
     blocked_ = true;
     return result;
   }
-  markAllChanged();
-  return writeChanges();
+  return SQLITE_OK;
+}
+
+int SaveFile::openFile(const fs::path& file, std::string_view journalMode) {
+  std::error_code ignored;
+  fs::create_directories(folder_, ignored);
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(file.c_str(), &opened);
+  database_.reset(opened);
+  if (result != SQLITE_OK) {
+    return opened != nullptr ? failureOf(opened) : result;
+  }
+  const std::string setUp =
+      fmt::format("PRAGMA journal_mode={}; PRAGMA synchronous=FULL; CREATE TABLE IF NOT EXISTS {}",
+                  journalMode, kTable);
+  if (!execute(opened, setUp.c_str())) {
+    return failureOf(opened);
+  }
+  markDue_ = true;
+  return SQLITE_OK;
 }
 
 int SaveFile::writeChanges() {
@@ -586,20 +653,9 @@ int SaveFile::writeChanges() {
     if (hasNoFile(file)) {
       return SQLITE_NOTADB;
     }
-    std::error_code ignored;
-    fs::create_directories(folder_, ignored);
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    database_.reset(opened);
-    if (result != SQLITE_OK) {
-      return opened != nullptr ? failureOf(opened) : result;
+    if (const int result = openFile(file, "WAL"); result != SQLITE_OK) {
+      return result;
     }
-    const std::string setUp = fmt::format(
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE IF NOT EXISTS {}", kTable);
-    if (!execute(opened, setUp.c_str())) {
-      return failureOf(opened);
-    }
-    markDue_ = true;
   }
   sqlite3* database = database_.get();
   const Statement put = prepare(database, "REPLACE INTO settings VALUES (?, ?)");

@@ -69,8 +69,10 @@ class SaveFile {
   int readAlone(const std::filesystem::path& file);
   int readCopy(const std::filesystem::path& file);
   void judge(int result);
-  bool moveAside(std::string_view finding);
+  bool moveAside(std::string_view finding, const std::filesystem::path& fresh);
   void setAside(std::string_view finding);
+  bool replace(std::string_view finding);
+  int openFile(const std::filesystem::path& file, std::string_view journalMode);
   void closeAsFound();
   void markAllChanged();
   int write();
