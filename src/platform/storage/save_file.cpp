@@ -503,9 +503,9 @@ bool SaveFile::moveAside(std::string_view finding, const fs::path& fresh) {
                        error.message());
       }
     }
-    std::error_code ignored;
-    if (linked) {
-      fs::remove(aside, ignored);
+    std::error_code error;
+    if (linked && !fs::remove(aside, error)) {
+      logging::debug("a second name of the save is left at {}: {}", shown(aside), error.message());
     }
     return false;
   }
