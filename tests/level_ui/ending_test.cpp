@@ -404,6 +404,35 @@ TEST_F(LevelInterface, WithNoHeartLeftTheQuestionToLeaveSpeaksOfNone) {
   EXPECT_EQ(saved().level_num, 4);
 }
 
+// The last move's match passes the score: the level is won, though it ends only once the board
+// rests.
+TEST_F(LevelInterface, AScorePassedOnTheLastMoveIsWonInEveryFrameBeforeTheBoardRests) {
+  for (const bool closesTheGame : {false, true}) {
+    int framesTried = 0;
+    for (int frames = 0;; ++frames) {
+      SCOPED_TRACE(testing::Message()
+                   << frames << " frames after the match" << (closesTheGame ? ", closed" : ""));
+      open(4, "moves 1\ngoals score:10");
+      matchApples();
+      game->waitUntil([] { return QVXUtils::gm->score > 10; }, "the winning match");
+      game->step(frames);
+      if (goals().isGameOver) {
+        break;
+      }
+      ++framesTried;
+      if (!closesTheGame) {
+        EXPECT_EQ(leaveThroughThePause(*game), "Your win is saved,\nand your heart is kept.");
+      }
+      game->restart();
+      EXPECT_EQ(saved().heart_num, 5);
+      EXPECT_EQ(saved().level_num, 4);
+      ASSERT_EQ(std::ssize(saved().level_infos), 4);
+      EXPECT_EQ(saved().level_infos.back()[2], 1) << "one win";
+    }
+    EXPECT_GE(framesTried, 6) << "the board is still moving after the match";
+  }
+}
+
 TEST_F(LevelInterface, AScorePassedWithMovesToPlayIsNoWinYetAndLeavingItCostsAHeart) {
   open(7, "moves 9\ngoals score:10");
   matchApples();
