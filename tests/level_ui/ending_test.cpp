@@ -314,6 +314,19 @@ TEST_F(LevelInterface, LeavingAWonLevelBeforeItsResultKeepsTheWinItsGiftAndTheHe
   }
 }
 
+/// Leaves a won level through the pause, or closes the game, and finds the win saved once.
+void leaveAndFindTheWinSaved(Driver& game, int level, bool closesTheGame) {
+  const auto saved = []() -> GlobalDataRecord& { return Records::get().global; };
+  if (!closesTheGame) {
+    EXPECT_EQ(leaveThroughThePause(game), "Your win is saved,\nand your heart is kept.");
+  }
+  game.restart();
+  EXPECT_EQ(saved().heart_num, 5);
+  EXPECT_EQ(saved().level_num, level);
+  ASSERT_EQ(std::ssize(saved().level_infos), level);
+  EXPECT_EQ(saved().level_infos.back()[2], 1) << "one win";
+}
+
 bool isAShellOnItsExit() {
   return std::ranges::any_of(QVXUtils::wc->treasureList, [](const auto& shell) {
     const Board& cell = *shell->master;
@@ -372,14 +385,7 @@ TEST_F(LevelInterface, ALevelLeftInAnyFrameAfterItsWinningMatchScoresIsWon) {
             EXPECT_FALSE(goals().isPlayerWon()) << "asking changes nothing";
             EXPECT_EQ(isAShellOnItsExit(), onItsExit);
           }
-          if (!closesTheGame) {
-            EXPECT_EQ(leaveThroughThePause(*game), "Your win is saved,\nand your heart is kept.");
-          }
-          game->restart();
-          EXPECT_EQ(saved().heart_num, 5);
-          EXPECT_EQ(saved().level_num, 4);
-          ASSERT_EQ(std::ssize(saved().level_infos), 4);
-          EXPECT_EQ(saved().level_infos.back()[2], 1) << "one win";
+          leaveAndFindTheWinSaved(*game, 4, closesTheGame);
         }
       }
     }
@@ -420,14 +426,7 @@ TEST_F(LevelInterface, AScorePassedOnTheLastMoveIsWonInEveryFrameBeforeTheBoardR
         break;
       }
       ++framesTried;
-      if (!closesTheGame) {
-        EXPECT_EQ(leaveThroughThePause(*game), "Your win is saved,\nand your heart is kept.");
-      }
-      game->restart();
-      EXPECT_EQ(saved().heart_num, 5);
-      EXPECT_EQ(saved().level_num, 4);
-      ASSERT_EQ(std::ssize(saved().level_infos), 4);
-      EXPECT_EQ(saved().level_infos.back()[2], 1) << "one win";
+      leaveAndFindTheWinSaved(*game, 4, closesTheGame);
     }
     EXPECT_GE(framesTried, 6) << "the board is still moving after the match";
   }
