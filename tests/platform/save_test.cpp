@@ -700,6 +700,8 @@ TEST_F(Saves, ASaveThatCannotBeReadForAnotherReasonThanDamageIsLeftAsItIs) {
        }},
       {"too many open files",
        [] {
+         // The log is made before: under the sanitizers its first line reads files of their own.
+         logging::write(logging::Level::Debug, "the files run out");
          // The lowest free number is the first that a file would take.
          const int free = dup(0);
          close(free);
