@@ -108,8 +108,10 @@ bool WinningConditions::isWonAsItStands() const {
   }
   // A match counts its pieces as it scores, and the refresh that marks its goal done follows up to
   // a period later; a treasure on its exit is counted then too.
+  // With no move left the level ends once its board rests, and goals once met stay met, so it ends
+  // as it stands.
   const GoalsDone done = goalsDoneOnRefresh();
-  return isWon(done) && (isGameOver || isClimberEscaping() || isEndDue(done));
+  return isWon(done) && (isGameOver || isClimberEscaping() || isEndDue(done) || isOutOfMoves());
 }
 
 Routine WinningConditions::timer() {

@@ -314,6 +314,19 @@ TEST_F(LevelInterface, LeavingAWonLevelBeforeItsResultKeepsTheWinItsGiftAndTheHe
   }
 }
 
+/// Leaves a won level through the pause, or closes the game, and finds the win saved once.
+void leaveAndFindTheWinSaved(Driver& game, int level, bool closesTheGame) {
+  const auto saved = []() -> GlobalDataRecord& { return Records::get().global; };
+  if (!closesTheGame) {
+    EXPECT_EQ(leaveThroughThePause(game), "Your win is saved,\nand your heart is kept.");
+  }
+  game.restart();
+  EXPECT_EQ(saved().heart_num, 5);
+  EXPECT_EQ(saved().level_num, level);
+  ASSERT_EQ(std::ssize(saved().level_infos), level);
+  EXPECT_EQ(saved().level_infos.back()[2], 1) << "one win";
+}
+
 bool isAShellOnItsExit() {
   return std::ranges::any_of(QVXUtils::wc->treasureList, [](const auto& shell) {
     const Board& cell = *shell->master;
@@ -372,14 +385,7 @@ TEST_F(LevelInterface, ALevelLeftInAnyFrameAfterItsWinningMatchScoresIsWon) {
             EXPECT_FALSE(goals().isPlayerWon()) << "asking changes nothing";
             EXPECT_EQ(isAShellOnItsExit(), onItsExit);
           }
-          if (!closesTheGame) {
-            EXPECT_EQ(leaveThroughThePause(*game), "Your win is saved,\nand your heart is kept.");
-          }
-          game->restart();
-          EXPECT_EQ(saved().heart_num, 5);
-          EXPECT_EQ(saved().level_num, 4);
-          ASSERT_EQ(std::ssize(saved().level_infos), 4);
-          EXPECT_EQ(saved().level_infos.back()[2], 1) << "one win";
+          leaveAndFindTheWinSaved(*game, 4, closesTheGame);
         }
       }
     }
@@ -402,6 +408,28 @@ TEST_F(LevelInterface, WithNoHeartLeftTheQuestionToLeaveSpeaksOfNone) {
   EXPECT_EQ(leaveThroughThePause(*game), "Your win is saved.");
   EXPECT_EQ(saved().heart_num, 0);
   EXPECT_EQ(saved().level_num, 4);
+}
+
+// The last move's match passes the score: the level is won, though it ends only once the board
+// rests.
+TEST_F(LevelInterface, AScorePassedOnTheLastMoveIsWonInEveryFrameBeforeTheBoardRests) {
+  for (const bool closesTheGame : {false, true}) {
+    int framesTried = 0;
+    for (int frames = 0;; ++frames) {
+      SCOPED_TRACE(testing::Message()
+                   << frames << " frames after the match" << (closesTheGame ? ", closed" : ""));
+      open(4, "moves 1\ngoals score:10");
+      matchApples();
+      game->waitUntil([] { return QVXUtils::gm->score > 10; }, "the winning match");
+      game->step(frames);
+      if (goals().isGameOver) {
+        break;
+      }
+      ++framesTried;
+      leaveAndFindTheWinSaved(*game, 4, closesTheGame);
+    }
+    EXPECT_GE(framesTried, 6) << "the board is still moving after the match";
+  }
 }
 
 TEST_F(LevelInterface, AScorePassedWithMovesToPlayIsNoWinYetAndLeavingItCostsAHeart) {

@@ -40,6 +40,24 @@ class FullDisk {
   void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// While this lives the temporary folder is one that cannot be made, as on a full disk.
+class NoTemporaryFolder {
+ public:
+  NoTemporaryFolder() { setenv("TMPDIR", "/nonexistent/quillby", 1); }
+  ~NoTemporaryFolder() {
+    if (before_) {
+      setenv("TMPDIR", before_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
+
+ private:
+  std::optional<std::string> before_ = std::getenv("TMPDIR") != nullptr
+                                           ? std::optional<std::string>(std::getenv("TMPDIR"))
+                                           : std::nullopt;
+};
+
 /// Runs `body` in a process of its own, once `setUp` has made it what the test needs, and gives
 /// what it reports: empty when all went as it should, "skip" when `setUp` could not.
 std::string inOwnProcess(const std::function<bool()>& setUp,
@@ -434,10 +452,45 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
       return fs::remove(file) && make(file) ? "" : std::string("cannot replace the save");
     };
   };
+  // The files as a game killed after `statements` leaves them.
+  const auto killedAfter = [](const fs::path& file, const char* statements) {
+    const TempFolder killed;
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const bool done = sqlite3_exec(database, statements, nullptr, nullptr, nullptr) == SQLITE_OK;
+    fs::copy(file.parent_path(), killed.path());
+    sqlite3_close(database);
+    fs::remove_all(file.parent_path());
+    fs::copy(killed.path(), file.parent_path());
+    return !done ? "not written" : fs::exists(file.string() + "-wal") ? "" : "no journal";
+  };
+  const auto foreignHotJournal = [](const fs::path& file) {
+    const TempFolder other;
+    const auto foreign = other.path() / "other.sqlite";
+    std::string complaint =
+        changeWithSql(foreign,
+                      "CREATE TABLE birds (name); INSERT INTO birds SELECT zeroblob(9000) FROM "
+                      "(SELECT 1 UNION SELECT 2 UNION SELECT 3)");
+    // Killed while it writes over its pages, so the journal is played back at the next read.
+    sqlite3* database = nullptr;
+    sqlite3_open(foreign.c_str(), &database);
+    sqlite3_exec(database, "PRAGMA cache_size=1; BEGIN; UPDATE birds SET name = zeroblob(9001)",
+                 nullptr, nullptr, nullptr);
+    std::error_code error;
+    fs::copy_file(foreign.string() + "-journal", file.string() + "-journal", error);
+    sqlite3_close(database);
+    return error ? error.message() : complaint;
+  };
+  SaveFile::Values progressed = saved;
+  progressed["global_item_coin_count"] = 8888;
+  progressed["global_item_level_num"] = 20;
+  progressed["other_program"] = "x";
   struct Case {
     const char* damage;
     std::function<std::string(const fs::path& file)> apply;
     SaveFile::Values readable;
+    /// The temporary folder cannot hold a copy of the save.
+    bool noRoomForACopy = false;
   };
   const std::vector<Case> cases{
       {"a column more than the game writes", sql("ALTER TABLE settings ADD COLUMN note"), saved},
@@ -486,42 +539,27 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
          return error ? error.message() : "";
        },
        saved},
-      {"another database's hot journal beside it",
-       [](const fs::path& file) {
-         const TempFolder other;
-         const auto foreign = other.path() / "other.sqlite";
-         std::string complaint = changeWithSql(
-             foreign,
-             "CREATE TABLE birds (name); INSERT INTO birds SELECT zeroblob(9000) FROM "
-             "(SELECT 1 UNION SELECT 2 UNION SELECT 3)");
-         // Killed while it writes over its pages, so the journal is played back at the next read.
-         sqlite3* database = nullptr;
-         sqlite3_open(foreign.c_str(), &database);
-         sqlite3_exec(database,
-                      "PRAGMA cache_size=1; BEGIN; UPDATE birds SET name = zeroblob(9001)", nullptr,
-                      nullptr, nullptr);
-         std::error_code error;
-         fs::copy_file(foreign.string() + "-journal", file.string() + "-journal", error);
-         sqlite3_close(database);
-         return error ? error.message() : complaint;
-       },
-       saved},
+      {"another database's hot journal beside it", foreignHotJournal, saved},
+      // The journal is never played into the save where it cannot be checked.
+      {"another database's hot journal beside it, and no room for a copy", foreignHotJournal, saved,
+       true},
       {"a column more, and a killed game's journal beside it",
-       [](const fs::path& file) {
-         std::string complaint = changeWithSql(file, "ALTER TABLE settings ADD COLUMN note");
-         // The files as a game killed after this write leaves them.
-         const TempFolder killed;
-         sqlite3* database = nullptr;
-         sqlite3_open(file.c_str(), &database);
-         sqlite3_exec(database, "INSERT INTO settings VALUES ('global_item_e', 5, NULL)", nullptr,
-                      nullptr, nullptr);
-         fs::copy(file.parent_path(), killed.path());
-         sqlite3_close(database);
-         fs::remove_all(file.parent_path());
-         fs::copy(killed.path(), file.parent_path());
-         return fs::exists(file.string() + "-shm") ? complaint : "no journal";
+       [&](const fs::path& file) {
+         const std::string complaint = changeWithSql(file, "ALTER TABLE settings ADD COLUMN note");
+         return complaint +
+                killedAfter(file, "INSERT INTO settings VALUES ('global_item_e', 5, NULL)");
        },
        withNewer},
+      // The file alone reads sound, but the killed game's progress is in the journal.
+      {"a killed game's journal that holds a row of another program",
+       [&](const fs::path& file) {
+         return killedAfter(file,
+                            "BEGIN; UPDATE settings SET value = 8888 WHERE key = "
+                            "'global_item_coin_count'; UPDATE settings SET value = 20 WHERE key = "
+                            "'global_item_level_num'; INSERT INTO settings VALUES "
+                            "('other_program', 'x'); COMMIT");
+       },
+       progressed},
       // The order of the keys holds, so SQLite's own check passes.
       {"one bit flipped in the coins' key",
        [](const fs::path& file) {
@@ -556,7 +594,12 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
       EXPECT_EQ(kept, aside);
     };
     {
+      std::optional<NoTemporaryFolder> noRoom;
+      if (damaged.noRoomForACopy) {
+        noRoom.emplace();
+      }
       Engine engine({.dataFolder = place.path()});
+      noRoom.reset();
       EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
       EXPECT_EQ(engine.saveFile().values(), damaged.readable);
       expectKeptAside();
@@ -638,6 +681,133 @@ TEST_F(Saves, ASaveFileThatMayOnlyBeReadInAWritableFolderIsKeptAside) {
   }
   EXPECT_EQ(report, "");
   EXPECT_EQ(readFile(folder.path() / "save-unreadable-1.sqlite"), found);
+}
+
+// A save that cannot be opened or read, though sound, is left alone and read at the next start.
+TEST_F(Saves, ASaveThatCannotBeReadForAnotherReasonThanDamageIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  const auto file = folder.path() / SaveFile::kFileName;
+  struct Case {
+    const char* reason;
+    std::function<bool()> setUp;
+  };
+  const std::vector<Case> cases{
+      {"a save that the player may not read",
+       [&] {
+         fs::permissions(file, fs::perms::none);
+         constexpr uid_t kNobody = 65534;
+         return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
+       }},
+      {"too many open files",
+       [] {
+         // The lowest free number is the first that a file would take.
+         const int free = dup(0);
+         close(free);
+         rlimit limit{};
+         getrlimit(RLIMIT_NOFILE, &limit);
+         limit.rlim_cur = free;
+         return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+       }},
+  };
+  fs::permissions(folder.path(), fs::perms::all);
+  for (const Case& trouble : cases) {
+    SCOPED_TRACE(trouble.reason);
+    saveIn(folder.path(), {{"coins", 5}});
+    const auto found = contentsOf(folder.path());
+    const std::string report = inOwnProcess(trouble.setUp, [&]() -> std::string {
+      for (int start = 1; start <= 2; ++start) {
+        SaveFile save(folder.path());
+        REPORT_UNLESS(save.values().empty(), "start {} read the save", start);
+        save.set("coins", 6);
+        save.commit();
+        const auto lines = complaints();
+        REPORT_UNLESS(lines.size() == 1 && lines[0].find("left as it is") != std::string::npos,
+                      "start {} said: {}", start, fmt::join(lines, " | "));
+      }
+      return "";
+    });
+    if (report == "skip") {
+      GTEST_SKIP() << "this machine gives no ordinary user";
+    }
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(contentsOf(folder.path()), found);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(SaveFile(folder.path()).values(), (SaveFile::Values{{"coins", 5}}));
+  }
+}
+
+// Whenever the game is killed once it has found the save damaged, the next start finds either the
+// damaged save or what could be read of it saved afresh.
+TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
+  const SaveFile::Values saved{{"coins", 5}, {"level", 3}};
+  SaveFile::Values played = saved;
+  played["coins"] = 7;
+  struct Case {
+    const char* found;
+    /// Runs a game, which calls `ends` at the end of the frame that finds the damage, while it
+    /// runs.
+    std::function<void(const std::filesystem::path&, SaveKiller&,
+                       const std::function<void()>& ends)>
+        play;
+    std::vector<SaveFile::Values> kept;
+  };
+  const auto damage = [](const std::filesystem::path& place) {
+    changeWithSql(place / SaveFile::kFileName, "ALTER TABLE settings ADD COLUMN note");
+  };
+  const std::vector<Case> cases{
+      {"when the save is read",
+       [&](const std::filesystem::path& place, SaveKiller&, const std::function<void()>& ends) {
+         damage(place);
+         const SaveFile save(place);
+         ends();
+       },
+       {saved}},
+      {"while saving",
+       [&](const std::filesystem::path& place, SaveKiller& killer,
+           const std::function<void()>& ends) {
+         SaveFile save(place);
+         damage(place);
+         killer.frameEnded();
+         save.set("coins", 7);
+         save.commit();
+         ends();
+       },
+       {saved, played}},
+  };
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.found);
+    int writes = 0;
+    std::int64_t frame = 0;
+    {
+      const TempFolder place;
+      saveIn(place.path(), saved);
+      SaveKiller counter;
+      damaged.play(place.path(), counter, [&] {
+        frame = counter.frame();
+        writes = counter.writesThisFrame();
+      });
+    }
+    complaints();
+    ASSERT_GT(writes, 0) << "nothing was saved afresh";
+    // Before each of its writes, and after the last.
+    for (int write = 1; write <= writes + 1; ++write) {
+      SCOPED_TRACE(fmt::format("killed before write {} of {}", write, writes));
+      const TempFolder place;
+      saveIn(place.path(), saved);
+      const pid_t game = fork();
+      if (game == 0) {
+        SaveKiller killer;
+        killer.arm(frame, write);
+        damaged.play(place.path(), killer, [&] { killer.frameEnded(); });
+        _exit(0);
+      }
+      int status = 0;
+      waitpid(game, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_THAT(damaged.kept, testing::Contains(foundIn(place.path())));
+      complaints();
+    }
+  }
 }
 
 TEST_F(Saves, AKillDuringTheVeryFirstSaveLeavesASoundSave) {

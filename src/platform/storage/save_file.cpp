@@ -10,9 +10,11 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <ranges>
 #include <span>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -30,6 +32,8 @@ constexpr std::string_view kTable = "settings (key TEXT PRIMARY KEY, value NOT N
 /// The save itself, and the files that SQLite keeps beside it.
 constexpr std::array<std::string_view, 4> kEndings{"", "-wal", "-shm", "-journal"};
 constexpr std::span<const std::string_view> kJournals = std::span(kEndings).subspan(1);
+/// Where the save that takes a damaged one's place is written whole before it is put there.
+constexpr std::string_view kFreshName = "save-fresh.sqlite";
 /// The header field that says that the save holds its checksum, set in the same transaction.
 constexpr int kChecksummed = 1;
 /// Longer names are shown by their two ends.
@@ -110,19 +114,24 @@ bool hasNoFile(const fs::path& file) {
   return isNoFile(file) || anyBeside(journalsOf(file), kJournals, isNoFile);
 }
 
-/// A game killed while saving, or another program, has left a journal that SQLite would play into
-/// the save.
-bool hasJournal(const fs::path& file) {
+/// The journals that a game killed while saving, or another program, has left for SQLite to play
+/// into the save.
+struct Journals {
+  bool wal = false;
+  bool rollback = false;
+};
+
+Journals journalsBeside(const fs::path& file) {
   const fs::path journals = journalsOf(file);
-  return isThere(beside(journals, "-wal")) || isThere(beside(journals, "-journal"));
+  return {.wal = isThere(beside(journals, "-wal")),
+          .rollback = isThere(beside(journals, "-journal"))};
 }
 
-/// The journal is a -wal, which a read leaves as it is, beside a file that SQLite would not take
-/// for a new one and delete it.
-bool hasOnlyWal(const fs::path& file) {
+/// A file that SQLite would not take for a new one, and delete the -wal beside it.
+bool hasPages(const fs::path& file) {
   std::error_code error;
   const auto size = fs::file_size(file, error);
-  return !error && size > 0 && !isThere(beside(journalsOf(file), "-journal"));
+  return !error && size > 0;
 }
 
 /// A name as a line of the log shows it: a very long one by its two ends, cut between letters.
@@ -254,11 +263,10 @@ void SaveFile::load() {
   if (!isThere(file)) {
     return;
   }
-  if (!hasJournal(file)) {
+  const Journals journals = journalsBeside(file);
+  if (!journals.wal && !journals.rollback) {
     // Read as it stands, which creates nothing beside it.
-    if (const int result = readAlone(file); result != SQLITE_DONE) {
-      setAside(findingOf(result));
-    }
+    judge(readAlone(file));
     return;
   }
   // The journal of a killed game, or of another file, is played into a copy, so that the save and
@@ -267,7 +275,17 @@ void SaveFile::load() {
   wholeStateDue_ = true;
   const auto unread = [](int result) { return !isDamage(result) && result != SQLITE_DONE; };
   int result = readCopy(file);
-  if (unread(result) && hasOnlyWal(file)) {
+  if (unread(result) && journals.rollback) {
+    // Without a copy a -journal cannot be read without playing it into the file, and it may be
+    // another file's: the file alone is read, and both are kept aside as they were found.
+    values_.clear();
+    if (const int alone = readAlone(file); alone != SQLITE_DONE) {
+      logging::debug("the save read by itself: {}", sqlite3_errstr(alone));
+    }
+    setAside("a journal beside the save could not be checked");
+    return;
+  }
+  if (unread(result) && hasPages(file)) {
     // Without room for a copy, as on a full disk, a -wal is read in place: closing without a
     // checkpoint leaves it as it was found, where a -journal would be played into the file.
     values_.clear();
@@ -283,33 +301,83 @@ void SaveFile::load() {
   if (result == SQLITE_DONE) {
     return;
   }
-  if (journalRead) {
-    // The damage may be the journal's, and the file whole by itself: then that is what is kept.
+  if (journalRead && !rowsLaidOut_) {
+    // The journal may be another file's, and the file whole by itself: then that is what is kept.
     Values withJournal = std::exchange(values_, {});
     if (readAlone(file) != SQLITE_DONE && !withJournal.empty()) {
       values_ = std::move(withJournal);
     }
   }
-  setAside(findingOf(result));
+  // Rows laid out as the game writes them, with the journal, hold a killed game's last progress
+  // even where a check fails after them.
+  judge(result);
+}
+
+void SaveFile::judge(int result) {
+  if (result == SQLITE_DONE) {
+    return;
+  }
+  if (isDamage(result)) {
+    setAside(findingOf(result));
+    return;
+  }
+  // Not a finding about the file, which the next start reads again.
+  values_.clear();
+  changed_.clear();
+  wholeStateDue_ = false;
+  leftAsFound_ = true;
+  troubleLogged_ = true;
+  logging::error(
+      "cannot read the save in {} ({}); it is left as it is, and nothing is saved until the game "
+      "is started again",
+      shown(folder_), sqlite3_errstr(result));
 }
 
 void SaveFile::setAside(std::string_view finding) {
-  // Whatever could be read before the damage goes into the new file.
-  markAllChanged();
-  if (!moveAside(finding)) {
+  if (!replace(finding)) {
     blocked_ = true;
     troubleLogged_ = true;
     logging::error(
-        "{}: the save in {} is damaged and cannot be moved aside there; the game goes on with what "
+        "{}: the save in {} is damaged and cannot be replaced there; the game goes on with what "
         "could be read of it, and saves when the folder can be written",
         finding, shown(folder_));
   }
+}
+
+// What could be read is saved whole beside the damaged file before it takes that file's place, so
+// that a kill at any moment leaves the one or the other.
+bool SaveFile::replace(std::string_view finding) {
+  closeAsFound();
+  markAllChanged();
+  const fs::path fresh = folder_ / kFreshName;
+  const auto removeFresh = [&] {
+    std::error_code ignored;
+    fs::remove(beside(fresh, "-journal"), ignored);
+    fs::remove(fresh, ignored);
+  };
+  removeFresh();
+  int result = openFile(fresh, "DELETE");
+  if (result == SQLITE_OK) {
+    result = writeChanges();
+  }
+  database_.reset();
+  if (result != SQLITE_OK || !moveAside(finding, fresh)) {
+    logging::debug("the save in {} is not replaced yet: {}", shown(folder_),
+                   sqlite3_errstr(result));
+    removeFresh();
+    return false;
+  }
+  changed_.clear();
+  wholeStateDue_ = false;
+  savedSinceTrouble_ = true;
+  return true;
 }
 
 int SaveFile::readAll(const std::string& address, int flags) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(address.c_str(), &opened, flags, nullptr);
   const std::unique_ptr<sqlite3, Closer> database(opened);
+  rowsLaidOut_ = false;
   if (result != SQLITE_OK) {
     return result;
   }
@@ -318,7 +386,8 @@ int SaveFile::readAll(const std::string& address, int flags) {
   // full disk too, and nothing more is made beside the file.
   if (sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK ||
       !execute(opened, "PRAGMA locking_mode=EXCLUSIVE")) {
-    // Not a finding about the file, which is read another way.
+    // Not a finding about the file: a journal is then read another way, and a file alone is left as
+    // it is.
     return SQLITE_CANTOPEN;
   }
   // A game killed during its very first save leaves a sound file that has no table yet. A damaged
@@ -345,6 +414,7 @@ int SaveFile::readAll(const std::string& address, int flags) {
     }
   }
   const auto checksum = values_.extract(kChecksumKey);
+  rowsLaidOut_ = listed && laidOut && read == SQLITE_DONE;
   if (read != SQLITE_DONE) {
     return failureOf(opened);
   }
@@ -398,27 +468,50 @@ int SaveFile::readCopy(const fs::path& file) {
   return result;
 }
 
-// Each file is renamed as it stands, so a link is moved and not what it points to.
-bool SaveFile::moveAside(std::string_view finding) {
+// Each file is moved as it stands, so a link is moved and not what it points to. The save itself
+// keeps its name until `fresh` takes it, where it can be linked to its new name.
+bool SaveFile::moveAside(std::string_view finding, const fs::path& fresh) {
   const fs::path file = folder_ / kFileName;
   fs::path aside;
   for (int number = 1; aside.empty() || anyBeside(aside, kEndings, isThere); ++number) {
     aside = folder_ / fmt::format("save-unreadable-{}.sqlite", number);
   }
-  bool moved = false;
-  for (const std::string_view ending : kEndings) {
-    if (!isThere(beside(file, ending))) {
-      continue;
+  const bool linked =
+      isThere(file) && linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0;
+  std::vector<std::pair<fs::path, fs::path>> moved;
+  const auto move = [&](const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (!error) {
+      moved.emplace_back(from, to);
+    }
+    return !error;
+  };
+  bool done = true;
+  for (const std::string_view ending : kJournals) {
+    done = done &&
+           (!isThere(beside(file, ending)) || move(beside(file, ending), beside(aside, ending)));
+  }
+  done = done && (linked || !isThere(file) || move(file, aside)) && move(fresh, file);
+  if (!done) {
+    // Everything goes back where it was found.
+    for (const auto& [from, to] : std::views::reverse(moved)) {
+      std::error_code error;
+      fs::rename(to, from, error);
+      if (error) {
+        logging::error("{} could not be put back, and stays at {}: {}", shown(from), shown(to),
+                       error.message());
+      }
     }
     std::error_code error;
-    fs::rename(beside(file, ending), beside(aside, ending), error);
-    if (error && !moved) {
-      return false;
+    if (linked && !fs::remove(aside, error)) {
+      logging::debug("a second name of the save is left at {}: {}", shown(aside), error.message());
     }
-    moved = true;
-  }
-  if (!moved) {
     return false;
+  }
+  if (lock_ >= 0 && fsync(lock_) != 0) {
+    logging::debug("the moves in {} may not last a power cut: {}", shown(folder_),
+                   std::strerror(errno));
   }
   movedAside_ = true;
   logging::error("{}; it was moved to {}, and what could be read of it is saved afresh", finding,
@@ -427,21 +520,17 @@ bool SaveFile::moveAside(std::string_view finding) {
 }
 
 void SaveFile::closeAsFound() {
-  if (!database_) {
-    return;
-  }
-  if (sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) !=
-      SQLITE_OK) {
-    // Closing would merge the journal into the file: it is left open, unused, to the end of the
-    // run.
-    logging::debug("the save is left open, as it cannot be closed as it was found");
-    std::ignore = database_.release();
+  // Closing would otherwise merge the journal into the file.
+  if (database_ && sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1,
+                                     nullptr) != SQLITE_OK) {
+    logging::debug("the save may be closed with its journal merged: {}",
+                   sqlite3_errmsg(database_.get()));
   }
   database_.reset();
 }
 
 void SaveFile::damageFound(std::string_view finding) {
-  if (movedAside_ || blocked_) {
+  if (movedAside_ || blocked_ || leftAsFound_) {
     // The same read was found damaged before, and that has been said.
     logging::debug("{}", finding);
     return;
@@ -519,22 +608,42 @@ void SaveFile::noteTrouble(int result) {
 }
 
 int SaveFile::write() {
-  blocked_ = blocked_ && !moveAside("the damaged save could be moved at last");
+  if (leftAsFound_) {
+    return SQLITE_CANTOPEN;
+  }
   if (blocked_) {
-    return SQLITE_READONLY;
+    blocked_ = !replace("the damaged save could be replaced at last");
+    return blocked_ ? SQLITE_READONLY : SQLITE_OK;
   }
   const int result = writeChanges();
   // A file that this game made afresh and that refuses it all the same is not moved again.
   if (!isDamageFoundWriting(result, folder_) || movedAside_) {
     return result;
   }
-  closeAsFound();
-  if (!moveAside("the save was found damaged while saving")) {
+  if (!replace("the save was found damaged while saving")) {
     blocked_ = true;
     return result;
   }
-  markAllChanged();
-  return writeChanges();
+  return SQLITE_OK;
+}
+
+int SaveFile::openFile(const fs::path& file, std::string_view journalMode) {
+  std::error_code ignored;
+  fs::create_directories(folder_, ignored);
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(file.c_str(), &opened);
+  database_.reset(opened);
+  if (result != SQLITE_OK) {
+    return opened != nullptr ? failureOf(opened) : result;
+  }
+  const std::string setUp =
+      fmt::format("PRAGMA journal_mode={}; PRAGMA synchronous=FULL; CREATE TABLE IF NOT EXISTS {}",
+                  journalMode, kTable);
+  if (!execute(opened, setUp.c_str())) {
+    return failureOf(opened);
+  }
+  markDue_ = true;
+  return SQLITE_OK;
 }
 
 int SaveFile::writeChanges() {
@@ -544,20 +653,9 @@ int SaveFile::writeChanges() {
     if (hasNoFile(file)) {
       return SQLITE_NOTADB;
     }
-    std::error_code ignored;
-    fs::create_directories(folder_, ignored);
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    database_.reset(opened);
-    if (result != SQLITE_OK) {
-      return opened != nullptr ? failureOf(opened) : result;
+    if (const int result = openFile(file, "WAL"); result != SQLITE_OK) {
+      return result;
     }
-    const std::string setUp = fmt::format(
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE IF NOT EXISTS {}", kTable);
-    if (!execute(opened, setUp.c_str())) {
-      return failureOf(opened);
-    }
-    markDue_ = true;
   }
   sqlite3* database = database_.get();
   const Statement put = prepare(database, "REPLACE INTO settings VALUES (?, ?)");

@@ -68,8 +68,11 @@ class SaveFile {
   int readAll(const std::string& address, int flags);
   int readAlone(const std::filesystem::path& file);
   int readCopy(const std::filesystem::path& file);
-  bool moveAside(std::string_view finding);
+  void judge(int result);
+  bool moveAside(std::string_view finding, const std::filesystem::path& fresh);
   void setAside(std::string_view finding);
+  bool replace(std::string_view finding);
+  int openFile(const std::filesystem::path& file, std::string_view journalMode);
   void closeAsFound();
   void markAllChanged();
   int write();
@@ -88,6 +91,10 @@ class SaveFile {
   bool blocked_ = false;
   /// The save found at the start has been moved aside; the file is now one that this game made.
   bool movedAside_ = false;
+  /// The save could not be read, for another reason than damage, and is not written in this run.
+  bool leftAsFound_ = false;
+  /// The last read found the game's one table and read all its rows.
+  bool rowsLaidOut_ = false;
   /// The file's header is still to say that the file holds its checksum.
   bool markDue_ = false;
   bool troubleLogged_ = false;
