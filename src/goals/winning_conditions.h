@@ -143,6 +143,9 @@ class WinningConditions : public Component, public LevelGoals {
   /// last. False when they come too late for that, and change nothing.
   bool giveMovesBack(int moves);
   [[nodiscard]] bool takesMovesBack() const;
+  /// Holds the bonus open for moves that are announced now and given later, so that they are
+  /// sure to be taken and spent; false when they come too late, and nothing is held.
+  bool promiseMovesBack();
   void randomSpecialABoard();
   /// A random cell with an ordinary piece, failing that with any that is not special; else null.
   Board* getRandomBoard();
@@ -410,6 +413,8 @@ class WinningConditions : public Component, public LevelGoals {
   bool endedOnMoves_ = false;
   /// The bonus of a won level has spent its last leftover.
   bool leftoversSpent_ = false;
+  /// Moves announced and not yet given, which the bonus waits for.
+  int movesPromised_ = 0;
   /// The treasure kinds still wanted at the last spawn, which new treasures take in rotation.
   std::vector<int> typeActive;
   /// What each cell held before the belts moved, by `LevelInfo::cellIndex`.

@@ -63,8 +63,15 @@ Routine WinningConditions::gameOver() {
     co_await seconds(kBannerSeconds);
   }
   co_await finishPlay();
-  if (specialTheLeftovers) {
-    co_await spendLeftovers();
+  for (;;) {
+    if (specialTheLeftovers) {
+      co_await spendLeftovers();
+    }
+    if (movesPromised_ == 0) {
+      break;
+    }
+    // A pet's moves are on their way, and are spent once they are given.
+    co_await seconds(kRestPollSeconds);
   }
   leftoversSpent_ = true;
   if (popSpecialsBeforeEnd && !GameOverWithOutSpecial) {
@@ -171,7 +178,9 @@ bool WinningConditions::convertTime() {
 }
 
 bool WinningConditions::giveMovesBack(int moves) {
-  if (!takesMovesBack()) {
+  if (movesPromised_ > 0) {
+    --movesPromised_;
+  } else if (!takesMovesBack()) {
     return false;
   }
   if (isGameOver) {
@@ -185,6 +194,14 @@ bool WinningConditions::giveMovesBack(int moves) {
 
 bool WinningConditions::takesMovesBack() const {
   return !(isGameOver && isPlayerWon() && leftoversSpent_);
+}
+
+bool WinningConditions::promiseMovesBack() {
+  if (!takesMovesBack()) {
+    return false;
+  }
+  ++movesPromised_;
+  return true;
 }
 
 bool WinningConditions::convertMoves() {

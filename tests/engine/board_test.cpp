@@ -80,6 +80,20 @@ TEST(Refills, AHexagonCascadeIsStoppedWithinTheLevelsColours) {
   EXPECT_THAT(drawn, testing::ElementsAre(kYellow, kGreen, kRed));
 }
 
+TEST(Refills, ARunawayCascadeStillFallsOnSquaresAndAppearsInPlaceOnHexagons) {
+  for (const auto& [settings, after] :
+       {std::pair{"", ". / . / t"}, std::pair{R"("boardType": "hexagon")", "t / . / ."}}) {
+    SmallBoard board("t / . / .", "", settings);
+    for (const int y : {1, 2}) {
+      gm().board(1, y).piece()->removePiece();
+    }
+    gm().currentCombo = 25;
+    gm().unsettle();
+    board.settle();
+    EXPECT_EQ(SmallBoard::picture(), after) << settings;
+  }
+}
+
 TEST(PanelStacks, LayersAddUpAreOrderedAndWearOffFromTheTop) {
   SmallBoard board(kOpen);
   Board& cell = gm().board(1, 1);

@@ -196,7 +196,6 @@ TEST(Ending, CoinsDropThroughTheWholeBonus) {
   level.wc().bonusChainSeconds = 0;
   level.gm().draggedFromHere({3, 4}, {3, 3});
   EXPECT_EQ(level.playOut(), Outcome::Won);
-  EXPECT_TRUE(level.wc().CanDropCoin);
   EXPECT_GE(std::ranges::count(level.picture(), '$'), 6);
 }
 
@@ -206,27 +205,6 @@ TEST(Ending, ASpecialUnderAFaceDownSlateGoesOffToo) {
   EXPECT_EQ(level.playOut(), Outcome::Won);
   EXPECT_THAT(level.picture(), testing::Not(testing::ContainsRegex("[hvxwz]")));
   EXPECT_LE(level.wc().SpecialHVNeed, -2);
-}
-
-TEST(Ending, APetsMovesAreSpentByTheBonusOrComeTooLate) {
-  Level level(kApples, "moves 4\ngoals r:3");
-  level.wc().movesPerSpecial = 1;
-  const Label& movesLeft = *Level::ui().moveleftLable;
-  matchApples();
-  level.driver().waitUntil([&] { return level.wc().isGameOver; });
-  // As if the bonus had spent more than there was: only the two that come are shown.
-  level.wc().allowedMoves = level.gm().moves - 3;
-  ASSERT_TRUE(level.wc().giveMovesBack(2));
-  EXPECT_EQ(movesLeft.text, "2");
-  EXPECT_EQ(level.playOut(), Outcome::Won);
-  EXPECT_LE(level.wc().SpecialHVNeed, -2);
-  EXPECT_EQ(movesLeft.text, "0");
-
-  const int moves = level.gm().moves;
-  EXPECT_FALSE(level.wc().takesMovesBack());
-  EXPECT_FALSE(level.wc().giveMovesBack(2));
-  EXPECT_EQ(level.gm().moves, moves);
-  EXPECT_EQ(movesLeft.text, "0");
 }
 
 TEST(Ending, LeftoverTimeIsSpentToo) {

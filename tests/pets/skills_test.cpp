@@ -154,6 +154,52 @@ TEST(PetSkills, TwoThatFireTogetherBothPayAndLeaveNothingOnScreen) {
   EXPECT_FALSE(producer.TuoWeiEffect->isActive() || producer.TuoWeiEffect1->isActive());
 }
 
+TEST(PetSkills, MovesThatComeDuringTheBonusAreSpentOrNotShown) {
+  constexpr int kTwoMoves = static_cast<int>(SkillEffect::TwoMoves);
+  struct Case {
+    /// Seconds after the winning move's ending begins; the bonus spends its last move at 4.
+    float fired;
+    bool shown;
+  };
+  for (const Case each : {Case{0, true}, Case{2, true}, Case{3, true}, Case{3.5f, true},
+                          Case{4, true}, Case{4.5f, false}, Case{6, false}}) {
+    SCOPED_TRACE(fmt::format("fired {} s into the ending", each.fired));
+    DriverOptions options = levelWith(9, 4);
+    options.sketches = {{kLevel, "moves 4\ngoals r:3\nr r b r y\ng y g y b\ny b y b g\nb g b g y"}};
+    Driver game(options);
+    auto& producer = the<PetSkillProduceInGame>();
+    const Object& banner = *producer.SkillsImg.at(kTwoMoves);
+    const auto movesLeft = [&] { return std::stoi(game.text("Moves/number")); };
+    game.swap({3, 4}, {4, 4});
+    game.waitUntil([] { return QVXUtils::wc->isGameOver; });
+    const float over = Time::now();
+    game.waitUntil([&] { return Time::now() - over >= each.fired; });
+    producer.ProduceSkill(kTwoMoves);
+
+    bool shown = false;
+    std::vector<int> rises;
+    int before = movesLeft();
+    std::optional<int> underPanel;
+    while (!game.isVisible("GameWinPanel/ButtonGroup")) {
+      game.step();
+      shown = shown || banner.isActive();
+      if (movesLeft() > before) {
+        rises.push_back(movesLeft() - before);
+      }
+      before = movesLeft();
+      if (game.isVisible("GameWinPanel")) {
+        EXPECT_FALSE(banner.isActive() || producer.TuoWeiEffect1->isActive());
+        EXPECT_EQ(movesLeft(), underPanel.value_or(0));
+        underPanel = movesLeft();
+      }
+    }
+    EXPECT_EQ(shown, each.shown);
+    EXPECT_EQ(rises, each.shown ? std::vector{2} : std::vector<int>{});
+    EXPECT_EQ(underPanel, 0);
+    EXPECT_LE(QVXUtils::wc->allowedMoves, QVXUtils::gm->moves);
+  }
+}
+
 TEST(PetSkills, WinCoinsShrinkWithEachWinAndArePaidHoweverSoonThePlayerLeaves) {
   Driver game(levelWith(3, 10));
   for (const int base : {200, 50, 25, 20, 20}) {

@@ -65,8 +65,9 @@ bool GameManager::dropPieces(int x, int y) {
     return !cell->isFalling && !cell->isMarked();
   }
   cell->isBeingDelayed = true;
-  // In a runaway cascade nothing falls any more, and new pieces appear where they are wanted.
-  const bool appears = newPieceMode == NewPieceMethod::Appear || isRunaway();
+  // In a runaway cascade on hexagons nothing falls any more, and new pieces appear where they are
+  // wanted: their falling columns face their neighbours along two slants each.
+  const bool appears = newPieceMode == NewPieceMethod::Appear || (isRunaway() && isHexagon());
   start(appears ? appearModePieces(cell) : movePieces(cell));
   return false;
 }

@@ -1,5 +1,7 @@
 #include "pets/level/pet_skill_produce_in_game.h"
 
+#include <stdexcept>
+
 #include "data/game_data_manager.h"
 #include "engine/game_manager.h"
 #include "goals/winning_conditions.h"
@@ -19,6 +21,11 @@ constexpr float kSpeedToCounter = 2;
 
 enum BoosterTag { kShuffleTag = 1, kCellTag, kAreaTag, kRowTag };
 
+bool givesMoves(int skill_num) {
+  const auto effect = static_cast<Effect>(skill_num);
+  return effect == Effect::ThreeMoves || effect == Effect::TwoMoves;
+}
+
 Tween& fly(Object& trail, Vec3 to, float speed) {
   trail.show();
   return tween::move(trail, to, tween::timeAtSpeed(trail, {to}, speed)).ease(Ease::InOutSine);
@@ -27,8 +34,7 @@ Tween& fly(Object& trail, Vec3 to, float speed) {
 }  // namespace
 
 void PetSkillProduceInGame::ProduceSkill(int skill_num) {
-  const auto effect = static_cast<Effect>(skill_num);
-  if ((effect == Effect::ThreeMoves || effect == Effect::TwoMoves) && !WC->takesMovesBack()) {
+  if (givesMoves(skill_num) && !WC->takesMovesBack()) {
     // The level is won and its bonus over: they would be shown for nothing.
     return;
   }
@@ -46,6 +52,11 @@ void PetSkillProduceInGame::flyToBanner(int skill_num) {
 void PetSkillProduceInGame::ResetEffect(int skill_num) {
   TuoWeiEffect->hide();
   TuoWeiEffect->setPosition(temp_position);
+  // The banner promises the moves, so they are given for sure or it is not shown at all.
+  if (givesMoves(skill_num) && !WC->promiseMovesBack()) {
+    next();
+    return;
+  }
   SkillEffect->object().show();
   SkillEffect->play();
   SkillsImg[skill_num]->show();
@@ -86,6 +97,10 @@ std::optional<Vec3> PetSkillProduceInGame::placeSpecial(int skill_num) {
 void PetSkillProduceInGame::ResetEffect1(int skill_num) {
   TuoWeiEffect1->hide();
   pay(skill_num);
+  next();
+}
+
+void PetSkillProduceInGame::next() {
   queue_.pop_front();
   if (!queue_.empty()) {
     flyToBanner(queue_.front());
@@ -97,7 +112,12 @@ void PetSkillProduceInGame::pay(int skill_num) {
     (*GameDataManager::Instance.*add)(1);
     gm->gum->changePropertystatus(tag);
   };
-  const auto giveBack = [this](int moves) { WC->giveMovesBack(moves); };
+  const auto giveBack = [this](int moves) {
+    // Promised when the banner showed, so they are always taken.
+    if (!WC->giveMovesBack(moves)) {
+      throw std::logic_error("the moves on the banner were refused");
+    }
+  };
   switch (static_cast<Effect>(skill_num)) {
     case Effect::CellBooster:
       return addBooster(&GameDataManager::addPropertyNumOne, kCellTag);

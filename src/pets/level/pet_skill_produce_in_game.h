@@ -35,6 +35,8 @@ class PetSkillProduceInGame : public Component {
   void ResetEffect(int skill_num);
   Routine UnactiveSkill(int skill_num);
   void ResetEffect1(int skill_num);
+  /// Ends the skill on show and starts the next that waits.
+  void next();
   /// Gives the place of the new piece in the interface, unless no cell could take it.
   std::optional<Vec3> placeSpecial(int skill_num);
   void pay(int skill_num);
