@@ -86,6 +86,9 @@ class WinningConditions : public Component, public LevelGoals {
   Stacks shadeList;
   Stacks ColorJellyList;
   Pieces treasureList;
+  /// Counts a treasure of `type` as taken from those still `wanted`; a level without the goal may
+  /// still place one, and wants none.
+  static void countTreasure(std::vector<int>& wanted, int type);
   Pieces upMonsterList;
 
   // Ending a level.

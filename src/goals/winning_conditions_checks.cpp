@@ -143,52 +143,53 @@ void WinningConditions::CountDownBoomTriger() {
 
 namespace {
 
-/// Each kind's done flag, in kind order.
-constexpr std::array<bool WinningConditions::*, static_cast<int>(GoalKind::Chocolate)> kDoneFlags{
-    &WinningConditions::collectedAll,         &WinningConditions::randomMonsterCollect,
-    &WinningConditions::treasureCollect,      &WinningConditions::shadesCollect,
-    &WinningConditions::isBossDead,           &WinningConditions::upMonsterCollectAll,
-    &WinningConditions::isLollipopCollect,    &WinningConditions::isChristmastreeCollect,
-    &WinningConditions::isColorJellyCollect,  &WinningConditions::isSpecialHVCollect,
-    &WinningConditions::isSpecialBoomCollect, &WinningConditions::isSpecialRainbowCollect,
-    &WinningConditions::isSilverCoinCollect,  &WinningConditions::isChocolateCollect,
+/// Where each kind of goal keeps whether the level sets it, whether a win needs it, and whether it
+/// is done, in kind order.
+struct GoalFlags {
+  bool WinningConditions::* enabled;
+  bool WinningConditions::* required;
+  bool WinningConditions::* done;
 };
+
+using WC = WinningConditions;
+constexpr std::array<GoalFlags, static_cast<int>(GoalKind::Chocolate)> kGoalFlags{{
+    {&WC::isGetTypesGame, &WC::typesRequiredWin, &WC::collectedAll},
+    {&WC::isRandomMonsterGame, &WC::randomMonsterRequiredWin, &WC::randomMonsterCollect},
+    {&WC::isTreasureGame, &WC::treasureRequiredWin, &WC::treasureCollect},
+    {&WC::isClearShadedGame, &WC::shadesRequiredWin, &WC::shadesCollect},
+    {&WC::isBossGame, &WC::isBossRequiredWin, &WC::isBossDead},
+    {&WC::isUpMonsterGame, &WC::upMonsterRequiredWin, &WC::upMonsterCollectAll},
+    {&WC::isLollipopGame, &WC::LollipopRequiredWin, &WC::isLollipopCollect},
+    {&WC::isChristmasTreeGame, &WC::christmasTreeRequiredWin, &WC::isChristmastreeCollect},
+    {&WC::isColorJellyGame, &WC::isColorJellyRequiredWin, &WC::isColorJellyCollect},
+    {&WC::isCollectSpecialHV, &WC::SpecialHVRequiredWin, &WC::isSpecialHVCollect},
+    {&WC::isCollectSpecialBoom, &WC::SpecialBoomRequiredWin, &WC::isSpecialBoomCollect},
+    {&WC::isCollectSpecialRainbow, &WC::SpecialRainbowRequiredWin, &WC::isSpecialRainbowCollect},
+    {&WC::isCollectSilverCoin, &WC::SilverCoinRequiredWin, &WC::isSilverCoinCollect},
+    {&WC::isCollectChocolate, &WC::ChocolateRequiredWin, &WC::isChocolateCollect},
+}};
 
 }  // namespace
 
 auto WinningConditions::goalsDone() const -> GoalsDone {
   GoalsDone done{};
-  std::ranges::transform(kDoneFlags, done.begin(), [this](auto flag) { return this->*flag; });
+  std::ranges::transform(kGoalFlags, done.begin(),
+                         [this](const GoalFlags& goal) { return this->*goal.done; });
   return done;
 }
 
 void WinningConditions::setGoalsDone(const GoalsDone& done) {
-  for (std::size_t kind = 0; kind < kDoneFlags.size(); ++kind) {
-    this->*kDoneFlags.at(kind) = done.at(kind);
+  for (std::size_t kind = 0; kind < kGoalFlags.size(); ++kind) {
+    this->*kGoalFlags.at(kind).done = done.at(kind);
   }
 }
 
 auto WinningConditions::goalStates(const GoalsDone& done) const
     -> std::array<GoalState, static_cast<int>(GoalKind::Chocolate)> {
-  const std::array<std::pair<bool, bool>, static_cast<int>(GoalKind::Chocolate)> goals{{
-      {isGetTypesGame, typesRequiredWin},
-      {isRandomMonsterGame, randomMonsterRequiredWin},
-      {isTreasureGame, treasureRequiredWin},
-      {isClearShadedGame, shadesRequiredWin},
-      {isBossGame, isBossRequiredWin},
-      {isUpMonsterGame, upMonsterRequiredWin},
-      {isLollipopGame, LollipopRequiredWin},
-      {isChristmasTreeGame, christmasTreeRequiredWin},
-      {isColorJellyGame, isColorJellyRequiredWin},
-      {isCollectSpecialHV, SpecialHVRequiredWin},
-      {isCollectSpecialBoom, SpecialBoomRequiredWin},
-      {isCollectSpecialRainbow, SpecialRainbowRequiredWin},
-      {isCollectSilverCoin, SilverCoinRequiredWin},
-      {isCollectChocolate, ChocolateRequiredWin},
-  }};
   std::array<GoalState, static_cast<int>(GoalKind::Chocolate)> states{};
   for (std::size_t kind = 0; kind < states.size(); ++kind) {
-    states.at(kind) = {goals.at(kind).first, goals.at(kind).second, done.at(kind)};
+    const GoalFlags& goal = kGoalFlags.at(kind);
+    states.at(kind) = {this->*goal.enabled, this->*goal.required, done.at(kind)};
   }
   return states;
 }

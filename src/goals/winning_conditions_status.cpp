@@ -34,6 +34,12 @@ void WinningConditions::refreshReadOuts() {
   }
 }
 
+void WinningConditions::countTreasure(std::vector<int>& wanted, int type) {
+  if (type >= 0 && type < std::ssize(wanted)) {
+    --wanted[type];
+  }
+}
+
 void WinningConditions::refreshGoals() {
   if (isGetTypesGame && isAttackBearGame) {
     showBearLife();
@@ -61,9 +67,7 @@ auto WinningConditions::goalsDoneOnRefresh() const -> GoalsDone {
     // Each treasure taken off its exit counts itself, as it does when it is destroyed.
     std::vector<int> wanted = spawnTreasuerType;
     for (const auto& treasure : arrivals(treasureList, treasureGoal)) {
-      if (treasure->slotNum < std::ssize(wanted)) {
-        --wanted[treasure->slotNum];
-      }
+      countTreasure(wanted, treasure->slotNum);
     }
     set(GoalKind::Treasure, noneWanted(wanted));
   }

@@ -35,10 +35,7 @@ void TreasurePiece::onPieceCreated(GamePiece& gp) {
 
 void TreasurePiece::onPieceDestroyed(GamePiece& gp) {
   gm().unsettle();
-  // A level without the goal has no such list, but its layout may still place a shell.
-  if (gp.slotNum < std::ssize(wc().spawnTreasuerType)) {
-    --wc().spawnTreasuerType[gp.slotNum];
-  }
+  WinningConditions::countTreasure(wc().spawnTreasuerType, gp.slotNum);
   kinds::audio().treasureCollectedFx.play();
   kinds::showEffect(animType::TREASURECOLLECTED, gp.master->arrayRef);
   if (wc().isTreasureGame) {
