@@ -128,15 +128,14 @@ struct Label::Layout {
         continue;
       }
       float width = dotsWidth;
-      std::size_t letters = 0;
-      while (letters < line.letters.size() &&
-             width + glyphs.advance(line.letters[letters]) <= room) {
-        width += glyphs.advance(line.letters[letters++]);
+      std::size_t kept = 0;
+      while (kept < line.letters.size() && width + glyphs.advance(line.letters[kept]) <= room) {
+        width += glyphs.advance(line.letters[kept++]);
       }
-      while (letters > 0 && line.letters[letters - 1] == ' ') {
-        --letters;
+      while (kept > 0 && line.letters[kept - 1] == ' ') {
+        --kept;
       }
-      shown += line.letters.substr(0, letters);
+      shown += line.letters.substr(0, kept);
       shown += kDots;
     }
     letters = std::move(shown);
