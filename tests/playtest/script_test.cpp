@@ -59,6 +59,7 @@ TEST(Scripts, AFailedStepNamesItsLineAndItsReason) {
       {"until visible thanks", "in vain"},
       {"wait soon", "not a number"},
       {"calendar 5", "units"},
+      {"zone 15h", "not a zone"},
       {"tap buy now", "write it as: tap PATH"},
       {"dance", "unknown word"},
       {"back\npreset sweets 1", "before the game starts"},

@@ -25,6 +25,12 @@ std::int64_t daysSinceClaim(const DailyRewardRecord& record) {
   return (dateOf(today.year, today.dayOfYear) - dateOf(record.year, record.day)).count();
 }
 
+/// A last claim dated after today counts as today's: the local date moves back when the player
+/// travels west or the clock is set back, and that must neither pay again nor break the streak.
+bool claimedToday(std::int64_t gap) {
+  return gap <= 0;
+}
+
 void restartStreak(DailyRewardRecord& record) {
   record.days = 0;
   record.isReward.assign(kStreakDays, false);
@@ -46,12 +52,15 @@ bool PanelDailyReward::runGate() {
     return true;
   }
   const std::int64_t gap = daysSinceClaim(record);
-  if (gap != 0 && gap != 1) {
+  if (claimedToday(gap)) {
+    return false;
+  }
+  if (gap > 1) {
     restartStreak(record);
     record.day = 0;
     record.year = 0;
   }
-  return gap != 0;
+  return true;
 }
 
 void PanelDailyReward::onEnable() {
@@ -67,7 +76,7 @@ void PanelDailyReward::Reward() {
   DailyRewardRecord& record = Records::get().reward;
   const int claimed = record.days;
   rewardBtn->hide();
-  if (claimed >= kStreakDays || (claimed > 0 && daysSinceClaim(record) == 0)) {
+  if (claimed >= kStreakDays || (claimed > 0 && claimedToday(daysSinceClaim(record)))) {
     return;
   }
   const DateTime today = calendar::now();

@@ -39,14 +39,34 @@ TEST(DailyReward, PaysEachDayOnceThroughAWeekThatSpansTheNewYear) {
   }
 }
 
-TEST(DailyReward, AMissedDayOrAClockSetBackRestartsTheStreak) {
-  for (const std::int64_t away : {2 * kDay, -kDay, 366 * kDay}) {
+TEST(DailyReward, TheGapSinceTheLastClaimKeepsOrRestartsTheStreak) {
+  struct Case {
+    std::int64_t days;  // From the day of the second claim.
+    bool offered;
+    Purse pays;  // On the entry, or on the first day after the last claim's date.
+  };
+  const Purse third{.cell = 1};
+  const Purse first{.coins = 500};
+  for (const Case& c : {Case{-1, false, third}, Case{0, false, third}, Case{1, true, third},
+                        Case{2, true, first}, Case{366, true, first}}) {
+    SCOPED_TRACE(c.days);
     Driver game(onTheMap());
     ASSERT_TRUE(isOffered(game, 0));
     claim(game);
-    ASSERT_TRUE(isOffered(game, away));
-    EXPECT_FALSE(game.isVisible("days/1/Sprite"));
-    EXPECT_EQ(claim(game), Purse{.coins = 500});
+    ASSERT_TRUE(isOffered(game, kDay));
+    claim(game);
+
+    EXPECT_EQ(isOffered(game, c.days * kDay), c.offered);
+    EXPECT_EQ(GameData::isPanelOpen, c.offered);
+    EXPECT_EQ(Records::get().reward.days, c.pays == first ? 0 : 2);
+    if (!c.offered) {
+      if (c.days < 0) {
+        EXPECT_FALSE(isOffered(game, -c.days * kDay)) << "on the day of the last claim";
+      }
+      ASSERT_TRUE(isOffered(game, kDay)) << "on the day after it";
+    }
+    EXPECT_EQ(game.isVisible("days/1/Sprite"), c.pays == third);
+    EXPECT_EQ(claim(game), c.pays);
   }
 }
 

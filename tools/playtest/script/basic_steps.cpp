@@ -54,6 +54,20 @@ void wheel(Script& script, Words words) {
   game.send({.kind = InputEvent::Kind::Wheel, .position = point, .wheel = words.number(2)});
 }
 
+/// Sets how far the local calendar is ahead of UTC, as a flight or a change of the phone's zone
+/// would: the moment stays, and the local date and hour move.
+void zone(Script& script, Words words) {
+  // The zones of the world run from 12 hours behind UTC to 14 ahead.
+  constexpr std::int64_t kWest = -12 * 3600;
+  constexpr std::int64_t kEast = 14 * 3600;
+  const std::int64_t offset = words.duration(0);
+  if (offset < kWest || offset > kEast) {
+    throw DriverError(
+        fmt::format("\"{}\" is not a zone: they run from -12h to 14h", words.word(0)));
+  }
+  script.game().clock().offset = static_cast<int>(offset);
+}
+
 std::string spelled(const SaveFile::Value& value) {
   return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
 }
@@ -104,6 +118,7 @@ std::vector<Step> basicSteps() {
        expect},
       {"calendar TIME", "move the calendar",
        [](Script& s, Words w) { s.game().moveCalendar(w.duration(0)); }},
+      {"zone TIME", "set the calendar's offset from UTC, as a move to another time zone", zone},
       {"pause", "minimise the window", [](Script& s, Words) { s.game().pause(); }},
       {"resume", "bring the window back", [](Script& s, Words) { s.game().resume(); }},
       {"restart [TIME]", "close the game, and start it again after that time",
