@@ -61,6 +61,10 @@ void PanelManager::onUpdate() {
     backLoadingScene();
     return;
   }
+  // Closing the daily reward ends its offer for this visit, by whatever way it is closed.
+  if (panelDailyReward->isActive()) {
+    GameData::rewardPanel = false;
+  }
   for (const auto& each : panel) {
     each->hide();
   }
