@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ranges>
 #include <thread>
 
 #include "platform/storage/folder_calls.h"
@@ -555,8 +556,8 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
        saved},
       {"another database's hot journal beside it", putForeignHotJournal, saved},
       // The journal is never played into the save where it cannot be checked.
-      {"another database's hot journal beside it, and no room for a copy", putForeignHotJournal, saved,
-       true},
+      {"another database's hot journal beside it, and no room for a copy", putForeignHotJournal,
+       saved, true},
       {"a column more, and a killed game's journal beside it",
        [&](const fs::path& file) {
          const std::string complaint = changeWithSql(file, "ALTER TABLE settings ADD COLUMN note");
@@ -567,11 +568,12 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
       // The file alone reads sound, but the killed game's progress is in the journal.
       {"a killed game's journal that holds a row of another program",
        [&](const fs::path& file) {
-         return leaveAsKilledAfter(file,
-                            "BEGIN; UPDATE settings SET value = 8888 WHERE key = "
-                            "'global_item_coin_count'; UPDATE settings SET value = 20 WHERE key = "
-                            "'global_item_level_num'; INSERT INTO settings VALUES "
-                            "('other_program', 'x'); COMMIT");
+         return leaveAsKilledAfter(
+             file,
+             "BEGIN; UPDATE settings SET value = 8888 WHERE key = "
+             "'global_item_coin_count'; UPDATE settings SET value = 20 WHERE key = "
+             "'global_item_level_num'; INSERT INTO settings VALUES "
+             "('other_program', 'x'); COMMIT");
        },
        progressed},
       // The order of the keys holds, so SQLite's own check passes.
@@ -893,10 +895,14 @@ TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
         std::map<std::string, std::string> kept = contentsOf(place.path());
         EXPECT_TRUE(kept.contains("save.sqlite"));
         std::erase_if(kept, [](const auto& entry) { return entry.first.starts_with("save."); });
+        // Named only, as the files are long.
+        const auto names = [](const std::map<std::string, std::string>& files) {
+          return fmt::format("{}", fmt::join(std::views::keys(files), ", "));
+        };
         if (damaged.asLeft) {
-          EXPECT_EQ(kept, aside);
+          EXPECT_TRUE(kept == aside) << names(kept) << " is not what was found, " << names(aside);
         } else {
-          EXPECT_THAT(kept, testing::Each(testing::Key(testing::StartsWith("save-unreadable-1."))));
+          EXPECT_THAT(names(kept), testing::MatchesRegex("save-unreadable-1[.][-a-z, .1-]*"));
         }
       }
     }

@@ -1,12 +1,12 @@
 #include "platform/storage/memory_files.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstring>
 #include <new>
 #include <stdexcept>
 #include <utility>
-
-#include <fmt/format.h>
 
 namespace quillby {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <sqlite3.h>
+
 #include <map>
 #include <memory>
 #include <string>
-
-#include <sqlite3.h>
 
 namespace quillby {
 

@@ -20,8 +20,8 @@ using namespace save_names;
 
 /// Two names of one file, where neither is followed if it is a link.
 bool isOneFile(const fs::path& one, const fs::path& other) {
-  struct stat first {};
-  struct stat second {};
+  struct stat first{};
+  struct stat second{};
   return lstat(one.c_str(), &first) == 0 && lstat(other.c_str(), &second) == 0 &&
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }

@@ -26,8 +26,8 @@ inline bool isThere(const std::filesystem::path& path) {
 
 inline bool anyIsThere(const std::filesystem::path& file,
                        std::span<const std::string_view> endings) {
-  return std::ranges::any_of(endings,
-                             [&](std::string_view ending) { return isThere(beside(file, ending)); });
+  return std::ranges::any_of(
+      endings, [&](std::string_view ending) { return isThere(beside(file, ending)); });
 }
 
 }  // namespace quillby::save_names
