@@ -178,6 +178,16 @@ std::map<std::string, std::string> contentsOf(const std::filesystem::path& folde
   return contents;
 }
 
+/// What a folder holds, named as the first move aside names the save and its files.
+std::map<std::string, std::string> asFirstAside(const std::map<std::string, std::string>& found) {
+  std::map<std::string, std::string> aside;
+  for (const auto& [name, content] : found) {
+    aside[fmt::format("save-unreadable-1{}", name.substr(std::string_view("save").size()))] =
+        content;
+  }
+  return aside;
+}
+
 /// A disk of its own at `folder`, of `size` bytes, that can be made read-only and writable again.
 class SmallDisk {
  public:
@@ -599,11 +609,7 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
     const auto file = place.path() / SaveFile::kFileName;
     saveIn(place.path(), saved);
     ASSERT_EQ(damaged.apply(file), "");
-    std::map<std::string, std::string> aside;
-    for (const auto& [name, content] : contentsOf(place.path())) {
-      aside[fmt::format("save-unreadable-1{}", name.substr(std::string_view("save").size()))] =
-          content;
-    }
+    const std::map<std::string, std::string> aside = asFirstAside(contentsOf(place.path()));
     const auto expectKeptAside = [&] {
       std::map<std::string, std::string> kept = contentsOf(place.path());
       std::erase_if(kept, [](const auto& entry) { return entry.first.starts_with("save."); });
@@ -856,11 +862,7 @@ TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
                               : fmt::format("killed before write {} of {}", write, writes));
         const TempFolder place;
         ASSERT_EQ(prepared(place.path()), "");
-        std::map<std::string, std::string> aside;
-        for (const auto& [name, content] : contentsOf(place.path())) {
-          aside[fmt::format("save-unreadable-1{}", name.substr(std::string_view("save").size()))] =
-              content;
-        }
+        const std::map<std::string, std::string> aside = asFirstAside(contentsOf(place.path()));
         const TempFolder temporary;
         const pid_t game = fork();
         if (game == 0) {
@@ -1021,6 +1023,67 @@ TEST_F(Saves, AfterAKillAReadOnlyFolderShowsTheJournalAndIsLaterWrittenWhole) {
                   std::get<std::int64_t>(found.at("coins")),
                   std::get<std::int64_t>(found.at("boosters")));
     REPORT_UNLESS(complaints().empty(), "more was logged");
+    return "";
+  });
+}
+
+// A move aside cut short between two renames, in a folder that is then read-only: the game plays
+// with what the fresh save holds, the killed game's progress in the -wal, and finishes the move
+// once it can.
+TEST_F(Saves, AMoveAsideCutShortInAReadOnlyFolderIsFinishedLater) {
+  expectApart([&]() -> std::string {
+    const SmallDisk disk(folder.path(), "4m");
+    REPORT_UNLESS(disk.mounted(), "no disk");
+    {
+      const TempFolder earlier;
+      saveIn(earlier.path(), {{"coins", 5}, {"level", 3}});
+      REPORT_UNLESS(
+          leaveAsKilledAfter(earlier.path() / SaveFile::kFileName,
+                             "UPDATE settings SET value = 1005 WHERE key = 'coins'") == "",
+          "no journal");
+      std::filesystem::copy(earlier.path(), folder.path());
+    }
+    const auto found = contentsOf(folder.path());
+    const pid_t game = fork();
+    if (game == 0) {
+      // After the link and the -wal's rename, before the -shm's.
+      SaveKiller killer;
+      killer.armFolderCall(1, 3);
+      const SaveFile save(folder.path());
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    REPORT_UNLESS(WIFSIGNALED(status), "the game was not killed");
+    REPORT_UNLESS(std::filesystem::exists(folder.path() / "save-unreadable-1.sqlite-wal") &&
+                      std::filesystem::exists(folder.path() / "save.sqlite-shm"),
+                  "the move was not cut between the renames");
+    complaints();
+    REPORT_UNLESS(disk.remount("", true), "no read-only disk");
+    {
+      Engine engine(options());
+      REPORT_UNLESS(store::getInt("coins") == 1005, "the game has {} coins",
+                    store::getInt("coins"));
+      store::setInt("level", 4);
+      engine.step();
+      auto lines = complaints();
+      REPORT_UNLESS(lines.size() == 1 && lines[0].find("cannot be replaced") != std::string::npos,
+                    "it said: {}", fmt::join(lines, " | "));
+      REPORT_UNLESS(disk.remount("", false), "no writable disk");
+      for (int frame = 0; frame < 300; ++frame) {
+        engine.step();
+      }
+      lines = complaints();
+      REPORT_UNLESS(
+          lines.size() == 1 && lines[0].find("save-unreadable-1.sqlite") != std::string::npos,
+          "it said: {}", fmt::join(lines, " | "));
+    }
+    REPORT_UNLESS(onDisk() == (SaveFile::Values{{"coins", 1005}, {"level", 4}}),
+                  "the game did not save on");
+    const std::map<std::string, std::string> aside = asFirstAside(found);
+    std::map<std::string, std::string> kept = contentsOf(folder.path());
+    std::erase_if(kept, [](const auto& entry) { return entry.first.starts_with("save."); });
+    REPORT_UNLESS(kept == aside, "what is aside is not what was found");
     return "";
   });
 }
