@@ -207,7 +207,7 @@ class SmallDisk {
 };
 
 #define REPORT_UNLESS(condition, ...)                                     \
-  if (!(condition)) {                                                     \
+  if (const bool held = (condition); !held) {                             \
     return fmt::format("line {}: ", __LINE__) + fmt::format(__VA_ARGS__); \
   }
 
@@ -1037,10 +1037,10 @@ TEST_F(Saves, AMoveAsideCutShortInAReadOnlyFolderIsFinishedLater) {
     {
       const TempFolder earlier;
       saveIn(earlier.path(), {{"coins", 5}, {"level", 3}});
-      REPORT_UNLESS(
-          leaveAsKilledAfter(earlier.path() / SaveFile::kFileName,
-                             "UPDATE settings SET value = 1005 WHERE key = 'coins'") == "",
-          "no journal");
+      REPORT_UNLESS(leaveAsKilledAfter(earlier.path() / SaveFile::kFileName,
+                                       "UPDATE settings SET value = 1005 WHERE key = 'coins'")
+                        .empty(),
+                    "no journal");
       std::filesystem::copy(earlier.path(), folder.path());
     }
     const auto found = contentsOf(folder.path());

@@ -120,7 +120,7 @@ bool hasPages(const fs::path& file) {
 
 /// A name as a line of the log shows it: a very long one by its two ends, cut between letters.
 std::string shown(const fs::path& name) {
-  const std::string text = name.string();
+  std::string text = name.string();
   if (text.size() <= kLongestShownName) {
     return text;
   }
