@@ -911,6 +911,38 @@ TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
   }
 }
 
+// A move cut short just after the save got its second name, by a build that then lost its fresh
+// save: no move is under way, so the name is taken back, and a damaged save is moved aside once.
+TEST_F(Saves, ASecondNameOfTheSaveWithoutAFreshSaveIsTakenBack) {
+  namespace fs = std::filesystem;
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "a damaged save" : "a sound save");
+    const TempFolder place;
+    const auto file = place.path() / SaveFile::kFileName;
+    saveIn(place.path(), {{"coins", 5}});
+    if (damaged) {
+      ASSERT_EQ(changeWithSql(file, "ALTER TABLE settings ADD COLUMN note"), "");
+    }
+    const std::string found = readFile(file).value();
+    fs::create_hard_link(file, place.path() / "save-unreadable-1.sqlite");
+    {
+      SaveFile save(place.path());
+      EXPECT_EQ(save.values(), (SaveFile::Values{{"coins", 5}}));
+      save.set("coins", 6);
+    }
+    if (damaged) {
+      EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+      EXPECT_EQ(readFile(place.path() / "save-unreadable-1.sqlite"), found);
+    } else {
+      EXPECT_THAT(complaints(), IsEmpty());
+    }
+    // Nothing that was moved aside changes as the game saves.
+    EXPECT_EQ(fs::exists(place.path() / "save-unreadable-1.sqlite"), damaged);
+    EXPECT_FALSE(fs::exists(place.path() / "save-unreadable-2.sqlite"));
+    EXPECT_EQ(SaveFile(place.path()).values(), (SaveFile::Values{{"coins", 6}}));
+  }
+}
+
 TEST_F(Saves, AKillDuringTheVeryFirstSaveLeavesASoundSave) {
   const SaveFile::Values first{{"coins", 5}};
   const auto saveOnce = [&](const std::filesystem::path& place) {

@@ -206,7 +206,7 @@ Reading readRows(const std::string& address, int flags, const char* files = null
   if (reading.result != SQLITE_OK) {
     return reading;
   }
-  const auto ending = [&](int result) {
+  const auto ended = [&](int result) {
     reading.result = result;
     return std::move(reading);
   };
@@ -217,7 +217,7 @@ Reading readRows(const std::string& address, int flags, const char* files = null
       !execute(opened, "PRAGMA locking_mode=EXCLUSIVE")) {
     // Not a finding about the file: a journal is then read another way, and a file alone is left as
     // it is.
-    return ending(SQLITE_CANTOPEN);
+    return ended(SQLITE_CANTOPEN);
   }
   // A game killed during its very first save leaves a sound file that has no table yet. A damaged
   // list of tables reads the same, so the check below runs either way. Anything but the one table
@@ -247,30 +247,30 @@ Reading readRows(const std::string& address, int flags, const char* files = null
   const auto checksum = values.extract(SaveFile::kChecksumKey);
   reading.laidOut = listed && laidOut && read == SQLITE_DONE;
   if (read != SQLITE_DONE) {
-    return ending(failureOf(opened));
+    return ended(failureOf(opened));
   }
   // A damaged file can read as sound, even as empty, and fail only at its next write.
   const Statement check = prepare(opened, "PRAGMA integrity_check(1)");
   if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
-    return ending(failureOf(opened));
+    return ended(failureOf(opened));
   }
   if (columnText(check.get(), 0) != "ok") {
-    return ending(SQLITE_CORRUPT);
+    return ended(SQLITE_CORRUPT);
   }
   if (!laidOut) {
-    return ending(SQLITE_FORMAT);
+    return ended(SQLITE_FORMAT);
   }
   const Statement header = prepare(opened, "PRAGMA user_version");
   if (!header || sqlite3_step(header.get()) != SQLITE_ROW) {
-    return ending(failureOf(opened));
+    return ended(failureOf(opened));
   }
   // One flipped bit can rename a key and keep the order that SQLite checks, the checksum's own key
   // too. Only a save written before checksums has none.
   if (checksum.empty()) {
-    return ending(sqlite3_column_int64(header.get(), 0) == 0 ? SQLITE_DONE : SQLITE_MISMATCH);
+    return ended(sqlite3_column_int64(header.get(), 0) == 0 ? SQLITE_DONE : SQLITE_MISMATCH);
   }
   reading.checksummed = checksum.mapped() == SaveFile::Value(checksumOf(values));
-  return ending(reading.checksummed ? SQLITE_DONE : SQLITE_MISMATCH);
+  return ended(reading.checksummed ? SQLITE_DONE : SQLITE_MISMATCH);
 }
 
 Reading readAlone(const fs::path& file) {

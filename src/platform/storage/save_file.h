@@ -29,9 +29,10 @@ class DataFolderUnusable : public std::runtime_error {
 /// The values behind the settings store, and the SQLite file that keeps them. Reads come from
 /// memory; `commit` writes what has changed in one transaction, and tries again later if it cannot.
 /// A file found damaged, when it is opened or at any write, is moved aside as it was found, with
-/// what SQLite keeps beside it, and what could be read of it is saved afresh. Only a full disk and
-/// a folder that cannot be written are passing trouble: a write refused for any other reason is
-/// damage. Nothing there that is no regular file is ever opened.
+/// what SQLite keeps beside it, and what could be read of it is saved afresh (see `SaveMove`, which
+/// the next opening finishes where a kill cut it short). Only a full disk, a limit on the size of
+/// files among them, and a folder that cannot be written are passing trouble: a write refused for
+/// any other reason is damage. Nothing there that is no regular file is ever opened.
 class SaveFile {
  public:
   using Value = std::variant<std::int64_t, std::string>;
