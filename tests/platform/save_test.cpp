@@ -857,13 +857,11 @@ TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
       for (int call = 1; call <= calls; ++call) {
         kills.emplace_back(0, call);
       }
-      for (const auto& [write, call] : kills) {
-        SCOPED_TRACE(call > 0 ? fmt::format("killed before call {} of {}", call, calls)
-                              : fmt::format("killed before write {} of {}", write, writes));
-        const TempFolder place;
-        ASSERT_EQ(prepared(place.path()), "");
-        const std::map<std::string, std::string> aside = asFirstAside(contentsOf(place.path()));
-        const TempFolder temporary;
+      const TempFolder temporary;
+      // A game killed in the given frame before the given write or call on the folder, in a
+      // process of its own; whether it was killed.
+      const auto killed = [&](std::int64_t inFrame, int write, int call,
+                              const std::function<void(SaveKiller&)>& play) {
         const pid_t game = fork();
         if (game == 0) {
           setenv("TMPDIR", temporary.path().c_str(), 1);
@@ -872,39 +870,61 @@ TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
             killer.refuseLinks();
           }
           if (call > 0) {
-            killer.armFolderCall(frame, call);
+            killer.armFolderCall(inFrame, call);
           } else {
-            killer.arm(frame, write);
+            killer.arm(inFrame, write);
           }
-          damaged.play(place.path(), killer, [&] { killer.frameEnded(); });
+          play(killer);
           _exit(0);
         }
         int status = 0;
         waitpid(game, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        EXPECT_TRUE(fs::is_empty(temporary.path())) << "a copy is left";
-        {
-          std::optional<SaveKiller> folderCalls;
-          sameKindOfFolder(folderCalls);
-          const SaveFile next(place.path());
-          EXPECT_THAT(damaged.kept, testing::Contains(next.values()));
-          if (write > writes) {
-            EXPECT_THAT(complaints(), IsEmpty()) << "the game that was killed said it";
-          } else {
-            EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+        return WIFSIGNALED(status);
+      };
+      for (const auto& [write, call] : kills) {
+        // Then the next start too is killed before each of its calls on the folder, as it
+        // finishes the move, until it makes no more.
+        for (int again = 0;; ++again) {
+          SCOPED_TRACE(fmt::format("killed before {} {} of {}{}", call > 0 ? "call" : "write",
+                                   call > 0 ? call : write, call > 0 ? calls : writes,
+                                   again > 0 ? fmt::format(", then before call {}", again) : ""));
+          const TempFolder place;
+          ASSERT_EQ(prepared(place.path()), "");
+          const std::map<std::string, std::string> aside = asFirstAside(contentsOf(place.path()));
+          ASSERT_TRUE(killed(frame, write, call, [&](SaveKiller& killer) {
+            damaged.play(place.path(), killer, [&] { killer.frameEnded(); });
+          }));
+          if (again > 0 &&
+              !killed(1, 0, again, [&](SaveKiller&) { const SaveFile next(place.path()); })) {
+            break;
           }
-        }
-        std::map<std::string, std::string> kept = contentsOf(place.path());
-        EXPECT_TRUE(kept.contains("save.sqlite"));
-        std::erase_if(kept, [](const auto& entry) { return entry.first.starts_with("save."); });
-        // Named only, as the files are long.
-        const auto names = [](const std::map<std::string, std::string>& files) {
-          return fmt::format("{}", fmt::join(std::views::keys(files), ", "));
-        };
-        if (damaged.asLeft) {
-          EXPECT_TRUE(kept == aside) << names(kept) << " is not what was found, " << names(aside);
-        } else {
-          EXPECT_THAT(names(kept), testing::MatchesRegex("save-unreadable-1[.][-a-z, .1-]*"));
+          EXPECT_TRUE(fs::is_empty(temporary.path())) << "a copy is left";
+          {
+            std::optional<SaveKiller> folderCalls;
+            sameKindOfFolder(folderCalls);
+            const SaveFile next(place.path());
+            EXPECT_THAT(damaged.kept, testing::Contains(next.values()));
+            const auto lines = complaints();
+            if (write > writes) {
+              EXPECT_THAT(lines, IsEmpty()) << "the game that was killed said it";
+            } else if (again == 0) {
+              EXPECT_THAT(lines, ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+            } else {
+              EXPECT_LE(lines.size(), 1) << "the start that was killed may have said it";
+            }
+          }
+          std::map<std::string, std::string> kept = contentsOf(place.path());
+          EXPECT_TRUE(kept.contains("save.sqlite"));
+          std::erase_if(kept, [](const auto& entry) { return entry.first.starts_with("save."); });
+          // Named only, as the files are long.
+          const auto names = [](const std::map<std::string, std::string>& files) {
+            return fmt::format("{}", fmt::join(std::views::keys(files), ", "));
+          };
+          if (damaged.asLeft) {
+            EXPECT_TRUE(kept == aside) << names(kept) << " is not what was found, " << names(aside);
+          } else {
+            EXPECT_THAT(names(kept), testing::MatchesRegex("save-unreadable-1[.][-a-z, .1-]*"));
+          }
         }
       }
     }
