@@ -882,9 +882,9 @@ TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
         return WIFSIGNALED(status);
       };
       for (const auto& [write, call] : kills) {
-        // Then the next start too is killed before each of its calls on the folder, as it
-        // finishes the move, until it makes no more.
-        for (int again = 0;; ++again) {
+        // Where the move was under way, the next start too is killed before each of its calls
+        // on the folder, as it finishes the move, until it makes no more.
+        for (int again = 0; again == 0 || call > 0; ++again) {
           SCOPED_TRACE(fmt::format("killed before {} {} of {}{}", call > 0 ? "call" : "write",
                                    call > 0 ? call : write, call > 0 ? calls : writes,
                                    again > 0 ? fmt::format(", then before call {}", again) : ""));
