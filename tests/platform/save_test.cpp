@@ -963,6 +963,26 @@ TEST_F(Saves, ASecondNameOfTheSaveWithoutAFreshSaveIsTakenBack) {
   }
 }
 
+TEST_F(Saves, AnOlderAsideWhoseFileWasTakenAwayLeavesTheNextMoveItsOwnNumber) {
+  namespace fs = std::filesystem;
+  const TempFolder place;
+  const auto file = place.path() / SaveFile::kFileName;
+  saveIn(place.path(), {{"coins", 5}});
+  ASSERT_EQ(leaveAsKilledAfter(file, "UPDATE settings SET value = 1005 WHERE key = 'coins'"), "");
+  // What a player leaves who deleted an older aside but not the journal beside it.
+  const auto stray = place.path() / "save-unreadable-1.sqlite-wal";
+  ASSERT_TRUE(writeFile(stray, "left behind"));
+  {
+    SaveFile save(place.path());
+    EXPECT_EQ(save.values(), (SaveFile::Values{{"coins", 1005}}));
+    save.set("coins", 6);
+  }
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-2.sqlite")));
+  EXPECT_EQ(readFile(stray), "left behind");
+  EXPECT_TRUE(fs::exists(place.path() / "save-unreadable-2.sqlite-wal"));
+  EXPECT_EQ(SaveFile(place.path()).values(), (SaveFile::Values{{"coins", 6}}));
+}
+
 TEST_F(Saves, AKillDuringTheVeryFirstSaveLeavesASoundSave) {
   const SaveFile::Values first{{"coins", 5}};
   const auto saveOnce = [&](const std::filesystem::path& place) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -39,6 +40,17 @@ bool moved(const fs::path& from, const fs::path& to) {
   return error == 0;
 }
 
+/// A move moves each journal of the save once, so journals that stand under `aside` while the
+/// save still has one of the same kind were left there by something else, such as a player who
+/// took away an older aside's file alone.
+bool journalsMovedTo(const fs::path& aside) {
+  const fs::path file = aside.parent_path() / SaveFile::kFileName;
+  return anyIsThere(aside, kJournals) &&
+         std::ranges::none_of(kJournals, [&](std::string_view ending) {
+           return isThere(beside(file, ending)) && isThere(beside(aside, ending));
+         });
+}
+
 }  // namespace
 
 // Each move takes the first free number, so a move that was cut short has one of the numbers that
@@ -54,7 +66,7 @@ SaveMove::SaveMove(const fs::path& folder)
     if (!anyIsThere(aside, kEndings)) {
       aside_ = fileAside && !lastTaken.empty() ? lastTaken : aside;
     } else if (isOneFile(file_, aside) ||
-               (isThere(file_) && !isThere(aside) && anyIsThere(aside, kJournals))) {
+               (isThere(file_) && !isThere(aside) && journalsMovedTo(aside))) {
       aside_ = aside;
     }
     lastTaken = aside;
