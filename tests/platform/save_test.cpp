@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ranges>
 #include <thread>
 
+#include "platform/storage/folder_calls.h"
 #include "platform/storage/save_file.h"
 #include "playtest/driver/temp_folder.h"
 #include "support/save_killer.h"
@@ -22,7 +24,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// While this lives no file can be written, as on a full disk.
+/// While this lives no file can grow, as on a full disk. The signal that the limit sends is the
+/// game's to ignore.
 class FullDisk {
  public:
   FullDisk() {
@@ -30,32 +33,20 @@ class FullDisk {
     const rlimit none{0, before_.rlim_max};
     setrlimit(RLIMIT_FSIZE, &none);
   }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
 
  private:
   rlimit before_{};
-  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-/// While this lives the temporary folder is one that cannot be made, as on a full disk.
-class NoTemporaryFolder {
+/// While this lives no copy of a save can be made, as when the memory runs out.
+class NoRoomForACopy : public FolderCalls {
  public:
-  NoTemporaryFolder() { setenv("TMPDIR", "/nonexistent/quillby", 1); }
-  ~NoTemporaryFolder() {
-    if (before_) {
-      setenv("TMPDIR", before_->c_str(), 1);
-    } else {
-      unsetenv("TMPDIR");
-    }
+  NoRoomForACopy() { use(this); }
+  ~NoRoomForACopy() override { use(nullptr); }
+  std::optional<std::string> read(const std::filesystem::path& /*file*/) override {
+    return std::nullopt;
   }
-
- private:
-  std::optional<std::string> before_ = std::getenv("TMPDIR") != nullptr
-                                           ? std::optional<std::string>(std::getenv("TMPDIR"))
-                                           : std::nullopt;
 };
 
 /// Runs `body` in a process of its own, once `setUp` has made it what the test needs, and gives
@@ -114,6 +105,40 @@ std::string changeWithSql(const std::filesystem::path& file, const char* stateme
   return complaint;
 }
 
+/// The files as a game killed after `statements` leaves them, or what went wrong.
+std::string leaveAsKilledAfter(const std::filesystem::path& file, const char* statements) {
+  namespace fs = std::filesystem;
+  const TempFolder killed;
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  const bool done = sqlite3_exec(database, statements, nullptr, nullptr, nullptr) == SQLITE_OK;
+  fs::copy(file.parent_path(), killed.path());
+  sqlite3_close(database);
+  fs::remove_all(file.parent_path());
+  fs::copy(killed.path(), file.parent_path());
+  return !done ? "not written" : fs::exists(file.string() + "-wal") ? "" : "no journal";
+}
+
+/// Puts beside `file` the hot journal of another database, whose owner was killed while it wrote
+/// over its pages, so that SQLite would play it back at the next read.
+std::string putForeignHotJournal(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  const TempFolder other;
+  const auto foreign = other.path() / "other.sqlite";
+  std::string complaint =
+      changeWithSql(foreign,
+                    "CREATE TABLE birds (name); INSERT INTO birds SELECT zeroblob(9000) FROM "
+                    "(SELECT 1 UNION SELECT 2 UNION SELECT 3)");
+  sqlite3* database = nullptr;
+  sqlite3_open(foreign.c_str(), &database);
+  sqlite3_exec(database, "PRAGMA cache_size=1; BEGIN; UPDATE birds SET name = zeroblob(9001)",
+               nullptr, nullptr, nullptr);
+  std::error_code error;
+  fs::copy_file(foreign.string() + "-journal", file.string() + "-journal", error);
+  sqlite3_close(database);
+  return error ? error.message() : complaint;
+}
+
 /// Saves `values` in `folder` as the game does.
 void saveIn(const std::filesystem::path& folder, const SaveFile::Values& values) {
   SaveFile save(folder);
@@ -153,6 +178,16 @@ std::map<std::string, std::string> contentsOf(const std::filesystem::path& folde
   return contents;
 }
 
+/// What a folder holds, named as the first move aside names the save and its files.
+std::map<std::string, std::string> asFirstAside(const std::map<std::string, std::string>& found) {
+  std::map<std::string, std::string> aside;
+  for (const auto& [name, content] : found) {
+    aside[fmt::format("save-unreadable-1{}", name.substr(std::string_view("save").size()))] =
+        content;
+  }
+  return aside;
+}
+
 /// A disk of its own at `folder`, of `size` bytes, that can be made read-only and writable again.
 class SmallDisk {
  public:
@@ -172,7 +207,7 @@ class SmallDisk {
 };
 
 #define REPORT_UNLESS(condition, ...)                                     \
-  if (!(condition)) {                                                     \
+  if (const bool held = (condition); !held) {                             \
     return fmt::format("line {}: ", __LINE__) + fmt::format(__VA_ARGS__); \
   }
 
@@ -305,30 +340,49 @@ TEST_F(Saves, UnreadableFilesAreMovedAsideAndNeverOverwritten) {
   EXPECT_EQ(onDisk(), (SaveFile::Values{{"coins", 5}}));
 }
 
+// The limit on the size of files that fakes the full disk would end a game that did not ignore its
+// signal, so each game runs in a process of its own that leaves the signal as the system sets it.
 TEST_F(Saves, AFullDiskIsLoggedOnceAndCaughtUpWith) {
+  const TempFolder earlier;
   {
     // The last game was killed, so its progress is still in the journal.
-    const TempFolder earlier;
     Engine engine({.dataFolder = earlier.path()});
     store::setInt("level", 9);
     engine.step();
     std::filesystem::copy(earlier.path(), folder.path());
   }
-  // The disk is full from the start, which must not be mistaken for a damaged file.
-  std::optional<FullDisk> full(std::in_place);
-  Engine engine(options());
-  for (int frame = 1; frame <= 300; ++frame) {
-    store::setInt("coins", frame);
-    engine.step();
+  for (const bool copied : {true, false}) {
+    SCOPED_TRACE(copied ? "the journal read through a copy" : "no room for a copy");
+    const TempFolder place;
+    std::filesystem::copy(folder.path(), place.path());
+    const std::string report = inOwnProcess(
+        [] { return std::signal(SIGXFSZ, SIG_DFL) != SIG_ERR; },
+        [&]() -> std::string {
+          std::optional<NoRoomForACopy> noRoom;
+          if (!copied) {
+            noRoom.emplace();
+          }
+          // The disk is full from the start, which must not be mistaken for a damaged file.
+          std::optional<FullDisk> full(std::in_place);
+          Engine engine({.dataFolder = place.path()});
+          noRoom.reset();
+          for (int frame = 1; frame <= 300; ++frame) {
+            store::setInt("coins", frame);
+            engine.step();
+          }
+          full.reset();
+          REPORT_UNLESS(store::getInt("level") == 9, "the journal was not read");
+          const auto lines = complaints();
+          REPORT_UNLESS(lines.size() == 1, "it said: {}", fmt::join(lines, " | "));
+          for (int frame = 0; frame < 300; ++frame) {
+            engine.step();
+          }
+          REPORT_UNLESS(foundIn(place.path()) == (SaveFile::Values{{"coins", 300}, {"level", 9}}),
+                        "the game did not catch up");
+          return "";
+        });
+    EXPECT_EQ(report, "");
   }
-  full.reset();
-  EXPECT_EQ(store::getInt("level"), 9);
-  EXPECT_EQ(complaints().size(), 1);
-
-  for (int frame = 0; frame < 300; ++frame) {
-    engine.step();
-  }
-  EXPECT_EQ(onDisk(), (SaveFile::Values{{"coins", 300}, {"level", 9}}));
 }
 
 TEST_F(Saves, NewTroubleIsLoggedOnceASaveHasGoneThroughAndAMinuteHasPassed) {
@@ -452,35 +506,6 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
       return fs::remove(file) && make(file) ? "" : std::string("cannot replace the save");
     };
   };
-  // The files as a game killed after `statements` leaves them.
-  const auto killedAfter = [](const fs::path& file, const char* statements) {
-    const TempFolder killed;
-    sqlite3* database = nullptr;
-    sqlite3_open(file.c_str(), &database);
-    const bool done = sqlite3_exec(database, statements, nullptr, nullptr, nullptr) == SQLITE_OK;
-    fs::copy(file.parent_path(), killed.path());
-    sqlite3_close(database);
-    fs::remove_all(file.parent_path());
-    fs::copy(killed.path(), file.parent_path());
-    return !done ? "not written" : fs::exists(file.string() + "-wal") ? "" : "no journal";
-  };
-  const auto foreignHotJournal = [](const fs::path& file) {
-    const TempFolder other;
-    const auto foreign = other.path() / "other.sqlite";
-    std::string complaint =
-        changeWithSql(foreign,
-                      "CREATE TABLE birds (name); INSERT INTO birds SELECT zeroblob(9000) FROM "
-                      "(SELECT 1 UNION SELECT 2 UNION SELECT 3)");
-    // Killed while it writes over its pages, so the journal is played back at the next read.
-    sqlite3* database = nullptr;
-    sqlite3_open(foreign.c_str(), &database);
-    sqlite3_exec(database, "PRAGMA cache_size=1; BEGIN; UPDATE birds SET name = zeroblob(9001)",
-                 nullptr, nullptr, nullptr);
-    std::error_code error;
-    fs::copy_file(foreign.string() + "-journal", file.string() + "-journal", error);
-    sqlite3_close(database);
-    return error ? error.message() : complaint;
-  };
   SaveFile::Values progressed = saved;
   progressed["global_item_coin_count"] = 8888;
   progressed["global_item_level_num"] = 20;
@@ -489,7 +514,7 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
     const char* damage;
     std::function<std::string(const fs::path& file)> apply;
     SaveFile::Values readable;
-    /// The temporary folder cannot hold a copy of the save.
+    /// No copy of the save can be made.
     bool noRoomForACopy = false;
   };
   const std::vector<Case> cases{
@@ -539,25 +564,26 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
          return error ? error.message() : "";
        },
        saved},
-      {"another database's hot journal beside it", foreignHotJournal, saved},
+      {"another database's hot journal beside it", putForeignHotJournal, saved},
       // The journal is never played into the save where it cannot be checked.
-      {"another database's hot journal beside it, and no room for a copy", foreignHotJournal, saved,
-       true},
+      {"another database's hot journal beside it, and no room for a copy", putForeignHotJournal,
+       saved, true},
       {"a column more, and a killed game's journal beside it",
        [&](const fs::path& file) {
          const std::string complaint = changeWithSql(file, "ALTER TABLE settings ADD COLUMN note");
          return complaint +
-                killedAfter(file, "INSERT INTO settings VALUES ('global_item_e', 5, NULL)");
+                leaveAsKilledAfter(file, "INSERT INTO settings VALUES ('global_item_e', 5, NULL)");
        },
        withNewer},
       // The file alone reads sound, but the killed game's progress is in the journal.
       {"a killed game's journal that holds a row of another program",
        [&](const fs::path& file) {
-         return killedAfter(file,
-                            "BEGIN; UPDATE settings SET value = 8888 WHERE key = "
-                            "'global_item_coin_count'; UPDATE settings SET value = 20 WHERE key = "
-                            "'global_item_level_num'; INSERT INTO settings VALUES "
-                            "('other_program', 'x'); COMMIT");
+         return leaveAsKilledAfter(
+             file,
+             "BEGIN; UPDATE settings SET value = 8888 WHERE key = "
+             "'global_item_coin_count'; UPDATE settings SET value = 20 WHERE key = "
+             "'global_item_level_num'; INSERT INTO settings VALUES "
+             "('other_program', 'x'); COMMIT");
        },
        progressed},
       // The order of the keys holds, so SQLite's own check passes.
@@ -583,18 +609,14 @@ TEST_F(Saves, ASaveThatTheGameCannotWriteAsItIsKeptAsFound) {
     const auto file = place.path() / SaveFile::kFileName;
     saveIn(place.path(), saved);
     ASSERT_EQ(damaged.apply(file), "");
-    std::map<std::string, std::string> aside;
-    for (const auto& [name, content] : contentsOf(place.path())) {
-      aside[fmt::format("save-unreadable-1{}", name.substr(std::string_view("save").size()))] =
-          content;
-    }
+    const std::map<std::string, std::string> aside = asFirstAside(contentsOf(place.path()));
     const auto expectKeptAside = [&] {
       std::map<std::string, std::string> kept = contentsOf(place.path());
       std::erase_if(kept, [](const auto& entry) { return entry.first.starts_with("save."); });
       EXPECT_EQ(kept, aside);
     };
     {
-      std::optional<NoTemporaryFolder> noRoom;
+      std::optional<NoRoomForACopy> noRoom;
       if (damaged.noRoomForACopy) {
         noRoom.emplace();
       }
@@ -738,78 +760,227 @@ TEST_F(Saves, ASaveThatCannotBeReadForAnotherReasonThanDamageIsLeftAsItIs) {
   }
 }
 
-// Whenever the game is killed once it has found the save damaged, the next start finds either the
-// damaged save or what could be read of it saved afresh.
+// Whenever the game is killed once it has found the save damaged, before any write or flush of the
+// fresh save and any link, rename or removal of the move aside, the next start finds either the
+// damaged save with its journals or what could be read of it saved afresh, finishes what was begun,
+// and says so once. What is aside is what was found.
 TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
+  namespace fs = std::filesystem;
   const SaveFile::Values saved{{"coins", 5}, {"level", 3}};
+  SaveFile::Values progressed = saved;
+  progressed["coins"] = 1005;
   SaveFile::Values played = saved;
   played["coins"] = 7;
+  const auto columnMore = [](const fs::path& place) {
+    return changeWithSql(place / SaveFile::kFileName, "ALTER TABLE settings ADD COLUMN note");
+  };
+  using Ends = std::function<void()>;
+  const auto readAndEnd = [](const fs::path& place, SaveKiller&, const Ends& ends) {
+    const SaveFile save(place);
+    ends();
+  };
   struct Case {
     const char* found;
+    /// Damages the save before the game starts, and gives what went wrong.
+    std::function<std::string(const fs::path& place)> damage;
     /// Runs a game, which calls `ends` at the end of the frame that finds the damage, while it
     /// runs.
-    std::function<void(const std::filesystem::path&, SaveKiller&,
-                       const std::function<void()>& ends)>
-        play;
+    std::function<void(const fs::path&, SaveKiller&, const Ends& ends)> play;
     std::vector<SaveFile::Values> kept;
-  };
-  const auto damage = [](const std::filesystem::path& place) {
-    changeWithSql(place / SaveFile::kFileName, "ALTER TABLE settings ADD COLUMN note");
+    /// The game finds the save as the test left it.
+    bool asLeft = true;
   };
   const std::vector<Case> cases{
-      {"when the save is read",
-       [&](const std::filesystem::path& place, SaveKiller&, const std::function<void()>& ends) {
-         damage(place);
-         const SaveFile save(place);
-         ends();
+      {"a column more, when the save is read", columnMore, readAndEnd, {saved}},
+      // The killed game's progress is what is kept.
+      {"a killed game's -wal that fails the checksum",
+       [](const fs::path& place) {
+         return leaveAsKilledAfter(place / SaveFile::kFileName,
+                                   "UPDATE settings SET value = 1005 WHERE key = 'coins'");
        },
+       readAndEnd,
+       {progressed}},
+      {"another file's hot -journal",
+       [](const fs::path& place) { return putForeignHotJournal(place / SaveFile::kFileName); },
+       readAndEnd,
        {saved}},
-      {"while saving",
-       [&](const std::filesystem::path& place, SaveKiller& killer,
-           const std::function<void()>& ends) {
+      {"a column more, while saving",
+       [](const fs::path&) { return std::string(); },
+       [&](const fs::path& place, SaveKiller& killer, const Ends& ends) {
          SaveFile save(place);
-         damage(place);
+         columnMore(place);
          killer.frameEnded();
          save.set("coins", 7);
          save.commit();
          ends();
        },
-       {saved, played}},
+       {saved, played},
+       false},
   };
   for (const Case& damaged : cases) {
-    SCOPED_TRACE(damaged.found);
-    int writes = 0;
-    std::int64_t frame = 0;
-    {
-      const TempFolder place;
-      saveIn(place.path(), saved);
-      SaveKiller counter;
-      damaged.play(place.path(), counter, [&] {
-        frame = counter.frame();
-        writes = counter.writesThisFrame();
-      });
-    }
-    complaints();
-    ASSERT_GT(writes, 0) << "nothing was saved afresh";
-    // Before each of its writes, and after the last.
-    for (int write = 1; write <= writes + 1; ++write) {
-      SCOPED_TRACE(fmt::format("killed before write {} of {}", write, writes));
-      const TempFolder place;
-      saveIn(place.path(), saved);
-      const pid_t game = fork();
-      if (game == 0) {
-        SaveKiller killer;
-        killer.arm(frame, write);
-        damaged.play(place.path(), killer, [&] { killer.frameEnded(); });
-        _exit(0);
+    for (const bool linksRefused : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", damaged.found, linksRefused ? ", links refused" : ""));
+      const auto prepared = [&](const fs::path& place) {
+        saveIn(place, saved);
+        return damaged.damage(place);
+      };
+      // The same folder for the next start.
+      const auto sameKindOfFolder = [&](std::optional<SaveKiller>& calls) {
+        if (linksRefused) {
+          calls.emplace().refuseLinks();
+        }
+      };
+      int writes = 0;
+      int calls = 0;
+      std::int64_t frame = 0;
+      {
+        const TempFolder place;
+        ASSERT_EQ(prepared(place.path()), "");
+        SaveKiller counter;
+        if (linksRefused) {
+          counter.refuseLinks();
+        }
+        damaged.play(place.path(), counter, [&] {
+          frame = counter.frame();
+          writes = counter.writesThisFrame();
+          calls = counter.folderCallsThisFrame();
+        });
       }
-      int status = 0;
-      waitpid(game, &status, 0);
-      ASSERT_TRUE(WIFSIGNALED(status));
-      EXPECT_THAT(damaged.kept, testing::Contains(foundIn(place.path())));
       complaints();
+      ASSERT_GT(writes, 0) << "nothing was saved afresh";
+      ASSERT_GT(calls, 1) << "nothing was moved";
+      // Before each write and each call on the folder, and after the last of them.
+      std::vector<std::pair<int, int>> kills;
+      for (int write = 1; write <= writes + 1; ++write) {
+        kills.emplace_back(write, 0);
+      }
+      for (int call = 1; call <= calls; ++call) {
+        kills.emplace_back(0, call);
+      }
+      const TempFolder temporary;
+      // A game killed in the given frame before the given write or call on the folder, in a
+      // process of its own; whether it was killed.
+      const auto killed = [&](std::int64_t inFrame, int write, int call,
+                              const std::function<void(SaveKiller&)>& play) {
+        const pid_t game = fork();
+        if (game == 0) {
+          setenv("TMPDIR", temporary.path().c_str(), 1);
+          SaveKiller killer;
+          if (linksRefused) {
+            killer.refuseLinks();
+          }
+          if (call > 0) {
+            killer.armFolderCall(inFrame, call);
+          } else {
+            killer.arm(inFrame, write);
+          }
+          play(killer);
+          _exit(0);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        return WIFSIGNALED(status);
+      };
+      for (const auto& [write, call] : kills) {
+        // Where the move was under way, the next start too is killed before each of its calls
+        // on the folder, as it finishes the move, until it makes no more.
+        for (int again = 0; again == 0 || call > 0; ++again) {
+          SCOPED_TRACE(fmt::format("killed before {} {} of {}{}", call > 0 ? "call" : "write",
+                                   call > 0 ? call : write, call > 0 ? calls : writes,
+                                   again > 0 ? fmt::format(", then before call {}", again) : ""));
+          const TempFolder place;
+          ASSERT_EQ(prepared(place.path()), "");
+          const std::map<std::string, std::string> aside = asFirstAside(contentsOf(place.path()));
+          ASSERT_TRUE(killed(frame, write, call, [&](SaveKiller& killer) {
+            damaged.play(place.path(), killer, [&] { killer.frameEnded(); });
+          }));
+          if (again > 0 &&
+              !killed(1, 0, again, [&](SaveKiller&) { const SaveFile next(place.path()); })) {
+            break;
+          }
+          EXPECT_TRUE(fs::is_empty(temporary.path())) << "a copy is left";
+          {
+            std::optional<SaveKiller> folderCalls;
+            sameKindOfFolder(folderCalls);
+            const SaveFile next(place.path());
+            EXPECT_THAT(damaged.kept, testing::Contains(next.values()));
+            const auto lines = complaints();
+            if (write > writes) {
+              EXPECT_THAT(lines, IsEmpty()) << "the game that was killed said it";
+            } else if (again == 0) {
+              EXPECT_THAT(lines, ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+            } else {
+              EXPECT_LE(lines.size(), 1) << "the start that was killed may have said it";
+            }
+          }
+          std::map<std::string, std::string> kept = contentsOf(place.path());
+          EXPECT_TRUE(kept.contains("save.sqlite"));
+          std::erase_if(kept, [](const auto& entry) { return entry.first.starts_with("save."); });
+          // Named only, as the files are long.
+          const auto names = [](const std::map<std::string, std::string>& files) {
+            return fmt::format("{}", fmt::join(std::views::keys(files), ", "));
+          };
+          if (damaged.asLeft) {
+            EXPECT_TRUE(kept == aside) << names(kept) << " is not what was found, " << names(aside);
+          } else {
+            EXPECT_THAT(names(kept), testing::MatchesRegex("save-unreadable-1[.][-a-z, .1-]*"));
+          }
+        }
+      }
     }
   }
+}
+
+// A move cut short just after the save got its second name, by a build that then lost its fresh
+// save: no move is under way, so the name is taken back, and a damaged save is moved aside once.
+TEST_F(Saves, ASecondNameOfTheSaveWithoutAFreshSaveIsTakenBack) {
+  namespace fs = std::filesystem;
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "a damaged save" : "a sound save");
+    const TempFolder place;
+    const auto file = place.path() / SaveFile::kFileName;
+    saveIn(place.path(), {{"coins", 5}});
+    if (damaged) {
+      ASSERT_EQ(changeWithSql(file, "ALTER TABLE settings ADD COLUMN note"), "");
+    }
+    const std::string found = readFile(file).value();
+    fs::create_hard_link(file, place.path() / "save-unreadable-1.sqlite");
+    {
+      SaveFile save(place.path());
+      EXPECT_EQ(save.values(), (SaveFile::Values{{"coins", 5}}));
+      save.set("coins", 6);
+    }
+    if (damaged) {
+      EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+      EXPECT_EQ(readFile(place.path() / "save-unreadable-1.sqlite"), found);
+    } else {
+      EXPECT_THAT(complaints(), IsEmpty());
+    }
+    // Nothing that was moved aside changes as the game saves.
+    EXPECT_EQ(fs::exists(place.path() / "save-unreadable-1.sqlite"), damaged);
+    EXPECT_FALSE(fs::exists(place.path() / "save-unreadable-2.sqlite"));
+    EXPECT_EQ(SaveFile(place.path()).values(), (SaveFile::Values{{"coins", 6}}));
+  }
+}
+
+TEST_F(Saves, AnOlderAsideWhoseFileWasTakenAwayLeavesTheNextMoveItsOwnNumber) {
+  namespace fs = std::filesystem;
+  const TempFolder place;
+  const auto file = place.path() / SaveFile::kFileName;
+  saveIn(place.path(), {{"coins", 5}});
+  ASSERT_EQ(leaveAsKilledAfter(file, "UPDATE settings SET value = 1005 WHERE key = 'coins'"), "");
+  // What a player leaves who deleted an older aside but not the journal beside it.
+  const auto stray = place.path() / "save-unreadable-1.sqlite-wal";
+  ASSERT_TRUE(writeFile(stray, "left behind"));
+  {
+    SaveFile save(place.path());
+    EXPECT_EQ(save.values(), (SaveFile::Values{{"coins", 1005}}));
+    save.set("coins", 6);
+  }
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-2.sqlite")));
+  EXPECT_EQ(readFile(stray), "left behind");
+  EXPECT_TRUE(fs::exists(place.path() / "save-unreadable-2.sqlite-wal"));
+  EXPECT_EQ(SaveFile(place.path()).values(), (SaveFile::Values{{"coins", 6}}));
 }
 
 TEST_F(Saves, AKillDuringTheVeryFirstSaveLeavesASoundSave) {
@@ -924,6 +1095,67 @@ TEST_F(Saves, AfterAKillAReadOnlyFolderShowsTheJournalAndIsLaterWrittenWhole) {
                   std::get<std::int64_t>(found.at("coins")),
                   std::get<std::int64_t>(found.at("boosters")));
     REPORT_UNLESS(complaints().empty(), "more was logged");
+    return "";
+  });
+}
+
+// A move aside cut short between two renames, in a folder that is then read-only: the game plays
+// with what the fresh save holds, the killed game's progress in the -wal, and finishes the move
+// once it can.
+TEST_F(Saves, AMoveAsideCutShortInAReadOnlyFolderIsFinishedLater) {
+  expectApart([&]() -> std::string {
+    const SmallDisk disk(folder.path(), "4m");
+    REPORT_UNLESS(disk.mounted(), "no disk");
+    {
+      const TempFolder earlier;
+      saveIn(earlier.path(), {{"coins", 5}, {"level", 3}});
+      REPORT_UNLESS(leaveAsKilledAfter(earlier.path() / SaveFile::kFileName,
+                                       "UPDATE settings SET value = 1005 WHERE key = 'coins'")
+                        .empty(),
+                    "no journal");
+      std::filesystem::copy(earlier.path(), folder.path());
+    }
+    const auto found = contentsOf(folder.path());
+    const pid_t game = fork();
+    if (game == 0) {
+      // After the link and the -wal's rename, before the -shm's.
+      SaveKiller killer;
+      killer.armFolderCall(1, 3);
+      const SaveFile save(folder.path());
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    REPORT_UNLESS(WIFSIGNALED(status), "the game was not killed");
+    REPORT_UNLESS(std::filesystem::exists(folder.path() / "save-unreadable-1.sqlite-wal") &&
+                      std::filesystem::exists(folder.path() / "save.sqlite-shm"),
+                  "the move was not cut between the renames");
+    complaints();
+    REPORT_UNLESS(disk.remount("", true), "no read-only disk");
+    {
+      Engine engine(options());
+      REPORT_UNLESS(store::getInt("coins") == 1005, "the game has {} coins",
+                    store::getInt("coins"));
+      store::setInt("level", 4);
+      engine.step();
+      auto lines = complaints();
+      REPORT_UNLESS(lines.size() == 1 && lines[0].find("cannot be replaced") != std::string::npos,
+                    "it said: {}", fmt::join(lines, " | "));
+      REPORT_UNLESS(disk.remount("", false), "no writable disk");
+      for (int frame = 0; frame < 300; ++frame) {
+        engine.step();
+      }
+      lines = complaints();
+      REPORT_UNLESS(
+          lines.size() == 1 && lines[0].find("save-unreadable-1.sqlite") != std::string::npos,
+          "it said: {}", fmt::join(lines, " | "));
+    }
+    REPORT_UNLESS(onDisk() == (SaveFile::Values{{"coins", 1005}, {"level", 4}}),
+                  "the game did not save on");
+    const std::map<std::string, std::string> aside = asFirstAside(found);
+    std::map<std::string, std::string> kept = contentsOf(folder.path());
+    std::erase_if(kept, [](const auto& entry) { return entry.first.starts_with("save."); });
+    REPORT_UNLESS(kept == aside, "what is aside is not what was found");
     return "";
   });
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 
@@ -106,9 +107,11 @@ SaveKiller::SaveKiller() {
   counting.pNext = nullptr;
   sqlite3_vfs_register(&counting, 1);
   active = this;
+  use(this);
 }
 
 SaveKiller::~SaveKiller() {
+  use(nullptr);
   sqlite3_vfs_unregister(&counting);
   sqlite3_vfs_register(disk, 1);
   active = nullptr;
@@ -117,6 +120,33 @@ SaveKiller::~SaveKiller() {
 void SaveKiller::arm(std::int64_t frame, int write) {
   armedFrame_ = frame;
   armedWrite_ = write;
+}
+
+void SaveKiller::armFolderCall(std::int64_t frame, int call) {
+  armedFrame_ = frame;
+  armedFolderCall_ = call;
+}
+
+void SaveKiller::aboutToCallFolder() {
+  ++folderCalls_;
+  if (frame_ == armedFrame_ && folderCalls_ == armedFolderCall_) {
+    std::raise(SIGKILL);
+  }
+}
+
+int SaveKiller::link(const std::filesystem::path& from, const std::filesystem::path& to) {
+  aboutToCallFolder();
+  return linksRefused_ ? EPERM : FolderCalls::link(from, to);
+}
+
+int SaveKiller::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  aboutToCallFolder();
+  return FolderCalls::rename(from, to);
+}
+
+int SaveKiller::remove(const std::filesystem::path& file) {
+  aboutToCallFolder();
+  return FolderCalls::remove(file);
 }
 
 void SaveKiller::aboutToWrite() {
@@ -132,6 +162,7 @@ void SaveKiller::frameEnded() {
   }
   ++frame_;
   writes_ = 0;
+  folderCalls_ = 0;
 }
 
 }  // namespace quillby

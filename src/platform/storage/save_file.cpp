@@ -5,35 +5,31 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <bit>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
-#include <ranges>
-#include <span>
-#include <tuple>
+#include <new>
 #include <utility>
-#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/storage/folder_calls.h"
+#include "platform/storage/memory_files.h"
+#include "platform/storage/save_move.h"
+#include "platform/storage/save_names.h"
 
 namespace quillby {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace save_names;
 
 constexpr int kCommitsBetweenRetries = 2 * Time::kFramesPerSecond;
 /// How long ago the last failure must be, with a save gone through since, for new trouble to be
 /// worth another line in the log.
 constexpr std::int64_t kQuietFrames = 60 * Time::kFramesPerSecond;
 constexpr std::string_view kTable = "settings (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID";
-/// The save itself, and the files that SQLite keeps beside it.
-constexpr std::array<std::string_view, 4> kEndings{"", "-wal", "-shm", "-journal"};
-constexpr std::span<const std::string_view> kJournals = std::span(kEndings).subspan(1);
-/// Where the save that takes a damaged one's place is written whole before it is put there.
-constexpr std::string_view kFreshName = "save-fresh.sqlite";
 /// The header field that says that the save holds its checksum, set in the same transaction.
 constexpr int kChecksummed = 1;
 /// Longer names are shown by their two ends.
@@ -76,15 +72,6 @@ std::string readOnlyAddress(const fs::path& file) {
   return address + "?immutable=1";
 }
 
-fs::path beside(const fs::path& file, std::string_view ending) {
-  return file.string() + std::string(ending);
-}
-
-bool isThere(const fs::path& path) {
-  std::error_code ignored;
-  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
-}
-
 bool isFile(const fs::path& path) {
   std::error_code ignored;
   return fs::is_regular_file(path, ignored);
@@ -96,12 +83,6 @@ bool isNoFile(const fs::path& path) {
   return isThere(path) && !isFile(path);
 }
 
-template <class Test>
-bool anyBeside(const fs::path& file, std::span<const std::string_view> endings, Test test) {
-  return std::ranges::any_of(endings,
-                             [&](std::string_view ending) { return test(beside(file, ending)); });
-}
-
 /// Where SQLite keeps its journals for the save: beside the file that a link leads to.
 fs::path journalsOf(const fs::path& file) {
   std::error_code error;
@@ -111,7 +92,10 @@ fs::path journalsOf(const fs::path& file) {
 
 /// The save, or a file that SQLite would open beside it, is there and is no regular file.
 bool hasNoFile(const fs::path& file) {
-  return isNoFile(file) || anyBeside(journalsOf(file), kJournals, isNoFile);
+  const fs::path journals = journalsOf(file);
+  return isNoFile(file) || std::ranges::any_of(kJournals, [&](std::string_view ending) {
+           return isNoFile(beside(journals, ending));
+         });
 }
 
 /// The journals that a game killed while saving, or another program, has left for SQLite to play
@@ -136,7 +120,7 @@ bool hasPages(const fs::path& file) {
 
 /// A name as a line of the log shows it: a very long one by its two ends, cut between letters.
 std::string shown(const fs::path& name) {
-  const std::string text = name.string();
+  std::string text = name.string();
   if (text.size() <= kLongestShownName) {
     return text;
   }
@@ -202,6 +186,147 @@ std::string_view findingOf(int result) {
   }
 }
 
+/// What one read of a save found.
+struct Reading {
+  /// SQLITE_DONE when the save is sound.
+  int result = SQLITE_CANTOPEN;
+  /// The rows read, also where a check failed after them.
+  SaveFile::Values values;
+  /// The game's one table was found, and all its rows were read.
+  bool laidOut = false;
+  /// The rows held their checksum, and matched it.
+  bool checksummed = false;
+};
+
+Reading readRows(const std::string& address, int flags, const char* files = nullptr) {
+  Reading reading;
+  sqlite3* opened = nullptr;
+  reading.result = sqlite3_open_v2(address.c_str(), &opened, flags, files);
+  const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, &sqlite3_close);
+  if (reading.result != SQLITE_OK) {
+    return reading;
+  }
+  const auto ended = [&](int result) {
+    reading.result = result;
+    return std::move(reading);
+  };
+  // Closing does not merge the journal into the file, which may be damaged or not this file's.
+  // The exclusive lock keeps the journal's index in memory, so a killed game's journal is read on a
+  // full disk too, and nothing more is made beside the file.
+  if (sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK ||
+      !execute(opened, "PRAGMA locking_mode=EXCLUSIVE")) {
+    // Not a finding about the file: a journal is then read another way, and a file alone is left as
+    // it is.
+    return ended(SQLITE_CANTOPEN);
+  }
+  // A game killed during its very first save leaves a sound file that has no table yet. A damaged
+  // list of tables reads the same, so the check below runs either way. Anything but the one table
+  // that the game makes was not written by it, and may refuse its writes.
+  const Statement tables = prepare(opened, "SELECT type, name, tbl_name, sql FROM sqlite_master");
+  const std::string table = fmt::format("CREATE TABLE {}", kTable);
+  bool laidOut = true;
+  bool listed = false;
+  int read = tables ? SQLITE_ROW : failureOf(opened);
+  while (tables && (read = sqlite3_step(tables.get())) == SQLITE_ROW) {
+    listed = true;
+    laidOut = laidOut && columnText(tables.get(), 0) == "table" &&
+              columnText(tables.get(), 1) == "settings" &&
+              columnText(tables.get(), 2) == "settings" && columnText(tables.get(), 3) == table;
+  }
+  SaveFile::Values& values = reading.values;
+  if (listed && read == SQLITE_DONE) {
+    const Statement rows = prepare(opened, "SELECT key, value FROM settings");
+    read = rows ? SQLITE_ROW : failureOf(opened);
+    while (rows && (read = sqlite3_step(rows.get())) == SQLITE_ROW) {
+      const bool isNumber = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
+      values[columnText(rows.get(), 0)] = isNumber
+                                              ? SaveFile::Value(sqlite3_column_int64(rows.get(), 1))
+                                              : SaveFile::Value(columnText(rows.get(), 1));
+    }
+  }
+  const auto checksum = values.extract(SaveFile::kChecksumKey);
+  reading.laidOut = listed && laidOut && read == SQLITE_DONE;
+  if (read != SQLITE_DONE) {
+    return ended(failureOf(opened));
+  }
+  // A damaged file can read as sound, even as empty, and fail only at its next write.
+  const Statement check = prepare(opened, "PRAGMA integrity_check(1)");
+  if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+    return ended(failureOf(opened));
+  }
+  if (columnText(check.get(), 0) != "ok") {
+    return ended(SQLITE_CORRUPT);
+  }
+  if (!laidOut) {
+    return ended(SQLITE_FORMAT);
+  }
+  const Statement header = prepare(opened, "PRAGMA user_version");
+  if (!header || sqlite3_step(header.get()) != SQLITE_ROW) {
+    return ended(failureOf(opened));
+  }
+  // One flipped bit can rename a key and keep the order that SQLite checks, the checksum's own key
+  // too. Only a save written before checksums has none.
+  if (checksum.empty()) {
+    return ended(sqlite3_column_int64(header.get(), 0) == 0 ? SQLITE_DONE : SQLITE_MISMATCH);
+  }
+  reading.checksummed = checksum.mapped() == SaveFile::Value(checksumOf(values));
+  return ended(reading.checksummed ? SQLITE_DONE : SQLITE_MISMATCH);
+}
+
+Reading readAlone(const fs::path& file) {
+  return readRows(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+/// The save read with its journals, from copies in memory: neither is changed, and a game killed
+/// meanwhile leaves no copy behind.
+Reading readCopy(const fs::path& file) {
+  FolderCalls& calls = FolderCalls::current();
+  const fs::path journals = journalsOf(file);
+  const std::string copy = fmt::format("/{}", SaveFile::kFileName);
+  MemoryFiles files;
+  try {
+    // The exclusive lock of the read needs no -shm.
+    for (const std::string_view ending : {"", "-wal", "-journal"}) {
+      const fs::path found = ending.empty() ? file : beside(journals, ending);
+      if (!ending.empty() && !isThere(found)) {
+        continue;
+      }
+      std::optional<std::string> bytes = calls.read(found);
+      if (!bytes) {
+        return {};
+      }
+      files.put(copy + std::string(ending), std::move(*bytes));
+    }
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+  return readRows(copy, SQLITE_OPEN_READWRITE, files.name());
+}
+
+/// The fresh save of a move aside, when it is there and was written whole. Its first write makes
+/// its table before its rows, so only its checksum shows that the rows are all there.
+std::optional<SaveFile::Values> readyFresh(const fs::path& fresh) {
+  if (!isFile(fresh) || isThere(beside(fresh, "-journal"))) {
+    return std::nullopt;
+  }
+  Reading reading = readAlone(fresh);
+  if (reading.result != SQLITE_DONE || !reading.checksummed) {
+    return std::nullopt;
+  }
+  return std::move(reading.values);
+}
+
+/// A fresh save that was never written whole.
+void removeFresh(const fs::path& fresh) {
+  for (const fs::path& file : {beside(fresh, "-journal"), fresh}) {
+    if (isThere(file)) {
+      if (const int error = FolderCalls::current().remove(file); error != 0) {
+        logging::debug("{} is left: {}", file.string(), std::strerror(error));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void SaveFile::Closer::operator()(sqlite3* database) const {
@@ -210,6 +335,9 @@ void SaveFile::Closer::operator()(sqlite3* database) const {
 
 SaveFile::SaveFile(fs::path folder) : folder_(std::move(folder)) {
   if (!folder_.empty()) {
+    // A limit on the size of files then fails the write, as a full disk does, where it would end
+    // the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     lockFolder();
     load();
   }
@@ -252,10 +380,17 @@ void SaveFile::lockFolder() {
 
 void SaveFile::load() {
   const fs::path file = folder_ / kFileName;
+  if (finishCutMove()) {
+    return;
+  }
   if (hasNoFile(file)) {
     // Only a save that is a file is read, and then by itself.
-    if (const int read = isFile(file) ? readAlone(file) : SQLITE_DONE; read != SQLITE_DONE) {
-      logging::debug("the save read by itself: {}", sqlite3_errstr(read));
+    if (isFile(file)) {
+      Reading alone = readAlone(file);
+      if (alone.result != SQLITE_DONE) {
+        logging::debug("the save read by itself: {}", sqlite3_errstr(alone.result));
+      }
+      values_ = std::move(alone.values);
     }
     setAside("the save, or what SQLite keeps beside it, is not a file");
     return;
@@ -266,7 +401,9 @@ void SaveFile::load() {
   const Journals journals = journalsBeside(file);
   if (!journals.wal && !journals.rollback) {
     // Read as it stands, which creates nothing beside it.
-    judge(readAlone(file));
+    Reading alone = readAlone(file);
+    values_ = std::move(alone.values);
+    judge(alone.result);
     return;
   }
   // The journal of a killed game, or of another file, is played into a copy, so that the save and
@@ -274,43 +411,62 @@ void SaveFile::load() {
   // them, until it is written whole.
   wholeStateDue_ = true;
   const auto unread = [](int result) { return !isDamage(result) && result != SQLITE_DONE; };
-  int result = readCopy(file);
-  if (unread(result) && journals.rollback) {
+  Reading read = readCopy(file);
+  if (unread(read.result) && journals.rollback) {
     // Without a copy a -journal cannot be read without playing it into the file, and it may be
     // another file's: the file alone is read, and both are kept aside as they were found.
-    values_.clear();
-    if (const int alone = readAlone(file); alone != SQLITE_DONE) {
-      logging::debug("the save read by itself: {}", sqlite3_errstr(alone));
+    Reading alone = readAlone(file);
+    if (alone.result != SQLITE_DONE) {
+      logging::debug("the save read by itself: {}", sqlite3_errstr(alone.result));
     }
+    values_ = std::move(alone.values);
     setAside("a journal beside the save could not be checked");
     return;
   }
-  if (unread(result) && hasPages(file)) {
-    // Without room for a copy, as on a full disk, a -wal is read in place: closing without a
-    // checkpoint leaves it as it was found, where a -journal would be played into the file.
-    values_.clear();
-    result = readAll(file.string(), SQLITE_OPEN_READWRITE);
+  if (unread(read.result) && hasPages(file)) {
+    // Without a copy, a -wal is read in place: closing without a checkpoint leaves it as it was
+    // found, where a -journal would be played into the file.
+    read = readRows(file.string(), SQLITE_OPEN_READWRITE);
   }
-  const bool journalRead = !unread(result);
+  const bool journalRead = !unread(read.result);
   if (!journalRead) {
     // Nor there, as in a read-only folder: the file alone, and the journal of a killed game is
     // missed.
-    values_.clear();
-    result = readAlone(file);
+    read = readAlone(file);
   }
-  if (result == SQLITE_DONE) {
-    return;
-  }
-  if (journalRead && !rowsLaidOut_) {
+  if (journalRead && read.result != SQLITE_DONE && !read.laidOut) {
     // The journal may be another file's, and the file whole by itself: then that is what is kept.
-    Values withJournal = std::exchange(values_, {});
-    if (readAlone(file) != SQLITE_DONE && !withJournal.empty()) {
-      values_ = std::move(withJournal);
+    Reading alone = readAlone(file);
+    if (alone.result == SQLITE_DONE || read.values.empty()) {
+      read.values = std::move(alone.values);
     }
   }
   // Rows laid out as the game writes them, with the journal, hold a killed game's last progress
   // even where a check fails after them.
-  judge(result);
+  values_ = std::move(read.values);
+  judge(read.result);
+}
+
+// A move aside writes its fresh save whole before it moves anything, and ends as that save takes
+// the save's name. One that is still there is the move of a game that was killed on the way, and
+// it is finished before anything is read: the save found beside it may be without its journals.
+bool SaveFile::finishCutMove() {
+  const fs::path fresh = folder_ / SaveMove::kFreshName;
+  std::optional<Values> ready = readyFresh(fresh);
+  if (!ready) {
+    // Nothing has been moved yet.
+    removeFresh(fresh);
+    SaveMove(folder_).forgetSecondName();
+    return false;
+  }
+  values_ = std::move(*ready);
+  setAside("the save was found damaged by a game that ended before it had replaced it");
+  if (standing_ == Standing::Replaced) {
+    // The save is the fresh one, and holds all these values.
+    changed_.clear();
+    wholeStateDue_ = false;
+  }
+  return true;
 }
 
 void SaveFile::judge(int result) {
@@ -325,7 +481,7 @@ void SaveFile::judge(int result) {
   values_.clear();
   changed_.clear();
   wholeStateDue_ = false;
-  leftAsFound_ = true;
+  standing_ = Standing::LeftAsFound;
   troubleLogged_ = true;
   logging::error(
       "cannot read the save in {} ({}); it is left as it is, and nothing is saved until the game "
@@ -335,7 +491,7 @@ void SaveFile::judge(int result) {
 
 void SaveFile::setAside(std::string_view finding) {
   if (!replace(finding)) {
-    blocked_ = true;
+    standing_ = Standing::InTheWay;
     troubleLogged_ = true;
     logging::error(
         "{}: the save in {} is damaged and cannot be replaced there; the game goes on with what "
@@ -349,173 +505,37 @@ void SaveFile::setAside(std::string_view finding) {
 bool SaveFile::replace(std::string_view finding) {
   closeAsFound();
   markAllChanged();
-  const fs::path fresh = folder_ / kFreshName;
-  const auto removeFresh = [&] {
-    std::error_code ignored;
-    fs::remove(beside(fresh, "-journal"), ignored);
-    fs::remove(fresh, ignored);
-  };
-  removeFresh();
-  int result = openFile(fresh, "DELETE");
-  if (result == SQLITE_OK) {
-    result = writeChanges();
+  const fs::path fresh = folder_ / SaveMove::kFreshName;
+  // A fresh save that is there already may have begun to move, so it is never written again: it
+  // takes the save's name, and the whole state is then saved there.
+  const bool ready = readyFresh(fresh).has_value();
+  if (!ready) {
+    removeFresh(fresh);
+    int result = openFile(fresh, "DELETE");
+    if (result == SQLITE_OK) {
+      result = writeChanges();
+    }
+    database_.reset();
+    if (result != SQLITE_OK) {
+      logging::debug("no fresh save is written in {}: {}", shown(folder_), sqlite3_errstr(result));
+      removeFresh(fresh);
+      return false;
+    }
   }
-  database_.reset();
-  if (result != SQLITE_OK || !moveAside(finding, fresh)) {
-    logging::debug("the save in {} is not replaced yet: {}", shown(folder_),
-                   sqlite3_errstr(result));
-    removeFresh();
+  const SaveMove move(folder_);
+  if (!move.finish()) {
+    // The fresh save stays, for a later try or the next start to finish the move.
+    logging::debug("the save in {} is not replaced yet", shown(folder_));
     return false;
   }
-  changed_.clear();
-  wholeStateDue_ = false;
-  savedSinceTrouble_ = true;
-  return true;
-}
-
-int SaveFile::readAll(const std::string& address, int flags) {
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(address.c_str(), &opened, flags, nullptr);
-  const std::unique_ptr<sqlite3, Closer> database(opened);
-  rowsLaidOut_ = false;
-  if (result != SQLITE_OK) {
-    return result;
-  }
-  // Closing does not merge the journal into the file, which may be damaged or not this file's.
-  // The exclusive lock keeps the journal's index in memory, so a killed game's journal is read on a
-  // full disk too, and nothing more is made beside the file.
-  if (sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK ||
-      !execute(opened, "PRAGMA locking_mode=EXCLUSIVE")) {
-    // Not a finding about the file: a journal is then read another way, and a file alone is left as
-    // it is.
-    return SQLITE_CANTOPEN;
-  }
-  // A game killed during its very first save leaves a sound file that has no table yet. A damaged
-  // list of tables reads the same, so the check below runs either way. Anything but the one table
-  // that the game makes was not written by it, and may refuse its writes.
-  const Statement tables = prepare(opened, "SELECT type, name, tbl_name, sql FROM sqlite_master");
-  const std::string table = fmt::format("CREATE TABLE {}", kTable);
-  bool laidOut = true;
-  bool listed = false;
-  int read = tables ? SQLITE_ROW : failureOf(opened);
-  while (tables && (read = sqlite3_step(tables.get())) == SQLITE_ROW) {
-    listed = true;
-    laidOut = laidOut && columnText(tables.get(), 0) == "table" &&
-              columnText(tables.get(), 1) == "settings" &&
-              columnText(tables.get(), 2) == "settings" && columnText(tables.get(), 3) == table;
-  }
-  if (listed && read == SQLITE_DONE) {
-    const Statement rows = prepare(opened, "SELECT key, value FROM settings");
-    read = rows ? SQLITE_ROW : failureOf(opened);
-    while (rows && (read = sqlite3_step(rows.get())) == SQLITE_ROW) {
-      const bool isNumber = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
-      values_[columnText(rows.get(), 0)] =
-          isNumber ? Value(sqlite3_column_int64(rows.get(), 1)) : Value(columnText(rows.get(), 1));
-    }
-  }
-  const auto checksum = values_.extract(kChecksumKey);
-  rowsLaidOut_ = listed && laidOut && read == SQLITE_DONE;
-  if (read != SQLITE_DONE) {
-    return failureOf(opened);
-  }
-  // A damaged file can read as sound, even as empty, and fail only at its next write.
-  const Statement check = prepare(opened, "PRAGMA integrity_check(1)");
-  if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
-    return failureOf(opened);
-  }
-  if (columnText(check.get(), 0) != "ok") {
-    return SQLITE_CORRUPT;
-  }
-  if (!laidOut) {
-    return SQLITE_FORMAT;
-  }
-  const Statement header = prepare(opened, "PRAGMA user_version");
-  if (!header || sqlite3_step(header.get()) != SQLITE_ROW) {
-    return failureOf(opened);
-  }
-  // One flipped bit can rename a key and keep the order that SQLite checks, the checksum's own key
-  // too. Only a save written before checksums has none.
-  if (checksum.empty()) {
-    return sqlite3_column_int64(header.get(), 0) == 0 ? SQLITE_DONE : SQLITE_MISMATCH;
-  }
-  return checksum.mapped() == Value(checksumOf(values_)) ? SQLITE_DONE : SQLITE_MISMATCH;
-}
-
-int SaveFile::readAlone(const fs::path& file) {
-  return readAll(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-}
-
-int SaveFile::readCopy(const fs::path& file) {
-  std::error_code error;
-  std::string folder = (fs::temp_directory_path(error) / "quillby-save-XXXXXX").string();
-  if (error || mkdtemp(folder.data()) == nullptr) {
-    return SQLITE_CANTOPEN;
-  }
-  const fs::path copy = fs::path(folder) / kFileName;
-  const fs::path journals = journalsOf(file);
-  // The exclusive lock of the read needs no -shm.
-  const auto copied = [&](std::string_view ending) {
-    return !isThere(beside(journals, ending)) ||
-           fs::copy_file(beside(journals, ending), beside(copy, ending), error);
-  };
-  int result = SQLITE_CANTOPEN;
-  if (fs::copy_file(file, copy, error) && copied("-wal") && copied("-journal")) {
-    result = readAll(copy.string(), SQLITE_OPEN_READWRITE);
-  }
-  if (fs::remove_all(folder, error) == static_cast<std::uintmax_t>(-1)) {
-    logging::debug("the copy of the save in {} is left: {}", folder, error.message());
-  }
-  return result;
-}
-
-// Each file is moved as it stands, so a link is moved and not what it points to. The save itself
-// keeps its name until `fresh` takes it, where it can be linked to its new name.
-bool SaveFile::moveAside(std::string_view finding, const fs::path& fresh) {
-  const fs::path file = folder_ / kFileName;
-  fs::path aside;
-  for (int number = 1; aside.empty() || anyBeside(aside, kEndings, isThere); ++number) {
-    aside = folder_ / fmt::format("save-unreadable-{}.sqlite", number);
-  }
-  const bool linked =
-      isThere(file) && linkat(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), 0) == 0;
-  std::vector<std::pair<fs::path, fs::path>> moved;
-  const auto move = [&](const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (!error) {
-      moved.emplace_back(from, to);
-    }
-    return !error;
-  };
-  bool done = true;
-  for (const std::string_view ending : kJournals) {
-    done = done &&
-           (!isThere(beside(file, ending)) || move(beside(file, ending), beside(aside, ending)));
-  }
-  done = done && (linked || !isThere(file) || move(file, aside)) && move(fresh, file);
-  if (!done) {
-    // Everything goes back where it was found.
-    for (const auto& [from, to] : std::views::reverse(moved)) {
-      std::error_code error;
-      fs::rename(to, from, error);
-      if (error) {
-        logging::error("{} could not be put back, and stays at {}: {}", shown(from), shown(to),
-                       error.message());
-      }
-    }
-    std::error_code error;
-    if (linked && !fs::remove(aside, error)) {
-      logging::debug("a second name of the save is left at {}: {}", shown(aside), error.message());
-    }
-    return false;
-  }
-  if (lock_ >= 0 && fsync(lock_) != 0) {
-    logging::debug("the moves in {} may not last a power cut: {}", shown(folder_),
-                   std::strerror(errno));
-  }
-  movedAside_ = true;
+  standing_ = Standing::Replaced;
   logging::error("{}; it was moved to {}, and what could be read of it is saved afresh", finding,
-                 shown(aside));
+                 shown(move.aside()));
+  if (!ready) {
+    changed_.clear();
+    wholeStateDue_ = false;
+    savedSinceTrouble_ = true;
+  }
   return true;
 }
 
@@ -530,12 +550,12 @@ void SaveFile::closeAsFound() {
 }
 
 void SaveFile::damageFound(std::string_view finding) {
-  if (movedAside_ || blocked_ || leftAsFound_) {
+  if (standing_ != Standing::Kept) {
     // The same read was found damaged before, and that has been said.
     logging::debug("{}", finding);
     return;
   }
-  if (folder_.empty() || !anyBeside(folder_ / kFileName, kEndings, isThere)) {
+  if (folder_.empty() || !anyIsThere(folder_ / kFileName, kEndings)) {
     logging::error("{}", finding);
     return;
   }
@@ -608,23 +628,25 @@ void SaveFile::noteTrouble(int result) {
 }
 
 int SaveFile::write() {
-  if (leftAsFound_) {
+  if (standing_ == Standing::LeftAsFound) {
     return SQLITE_CANTOPEN;
   }
-  if (blocked_) {
-    blocked_ = !replace("the damaged save could be replaced at last");
-    return blocked_ ? SQLITE_READONLY : SQLITE_OK;
+  if (standing_ == Standing::InTheWay) {
+    if (!replace("the damaged save could be replaced at last")) {
+      return SQLITE_READONLY;
+    }
+    return changed_.empty() ? SQLITE_OK : writeChanges();
   }
   const int result = writeChanges();
   // A file that this game made afresh and that refuses it all the same is not moved again.
-  if (!isDamageFoundWriting(result, folder_) || movedAside_) {
+  if (!isDamageFoundWriting(result, folder_) || standing_ == Standing::Replaced) {
     return result;
   }
   if (!replace("the save was found damaged while saving")) {
-    blocked_ = true;
+    standing_ = Standing::InTheWay;
     return result;
   }
-  return SQLITE_OK;
+  return changed_.empty() ? SQLITE_OK : writeChanges();
 }
 
 int SaveFile::openFile(const fs::path& file, std::string_view journalMode) {

@@ -29,9 +29,10 @@ class DataFolderUnusable : public std::runtime_error {
 /// The values behind the settings store, and the SQLite file that keeps them. Reads come from
 /// memory; `commit` writes what has changed in one transaction, and tries again later if it cannot.
 /// A file found damaged, when it is opened or at any write, is moved aside as it was found, with
-/// what SQLite keeps beside it, and what could be read of it is saved afresh. Only a full disk and
-/// a folder that cannot be written are passing trouble: a write refused for any other reason is
-/// damage. Nothing there that is no regular file is ever opened.
+/// what SQLite keeps beside it, and what could be read of it is saved afresh (see `SaveMove`, which
+/// the next opening finishes where a kill cut it short). Only a full disk, a limit on the size of
+/// files among them, and a folder that cannot be written are passing trouble: a write refused for
+/// any other reason is damage. Nothing there that is no regular file is ever opened.
 class SaveFile {
  public:
   using Value = std::variant<std::int64_t, std::string>;
@@ -63,13 +64,22 @@ class SaveFile {
     void operator()(sqlite3* database) const;
   };
 
+  /// What the game may do with the save file.
+  enum class Standing {
+    /// Read, or new, and written as the game plays.
+    Kept,
+    /// It could not be read, for another reason than damage, and is not written in this run.
+    LeftAsFound,
+    /// It is damaged, and in the way: it could not be moved aside yet.
+    InTheWay,
+    /// The save found at the start has been moved aside; the file is one that this game made.
+    Replaced,
+  };
+
   void lockFolder();
   void load();
-  int readAll(const std::string& address, int flags);
-  int readAlone(const std::filesystem::path& file);
-  int readCopy(const std::filesystem::path& file);
+  bool finishCutMove();
   void judge(int result);
-  bool moveAside(std::string_view finding, const std::filesystem::path& fresh);
   void setAside(std::string_view finding);
   bool replace(std::string_view finding);
   int openFile(const std::filesystem::path& file, std::string_view journalMode);
@@ -85,16 +95,9 @@ class SaveFile {
   std::set<std::string> changed_;
   int lock_ = -1;
   int commitsToSkip_ = 0;
+  Standing standing_ = Standing::Kept;
   /// The file may hold other values than these, so the next write replaces all it holds.
   bool wholeStateDue_ = false;
-  /// A damaged file is in the way that could not be moved.
-  bool blocked_ = false;
-  /// The save found at the start has been moved aside; the file is now one that this game made.
-  bool movedAside_ = false;
-  /// The save could not be read, for another reason than damage, and is not written in this run.
-  bool leftAsFound_ = false;
-  /// The last read found the game's one table and read all its rows.
-  bool rowsLaidOut_ = false;
   /// The file's header is still to say that the file holds its checksum.
   bool markDue_ = false;
   bool troubleLogged_ = false;

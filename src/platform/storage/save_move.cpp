@@ -1,0 +1,123 @@
+#include "platform/storage/save_move.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/core/log.h"
+#include "platform/storage/folder_calls.h"
+#include "platform/storage/save_file.h"
+#include "platform/storage/save_names.h"
+
+namespace quillby {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace save_names;
+
+/// Two names of one file, where neither is followed if it is a link.
+bool isOneFile(const fs::path& one, const fs::path& other) {
+  struct stat first{};
+  struct stat second{};
+  return lstat(one.c_str(), &first) == 0 && lstat(other.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+/// Never over a name that is taken, which would lose what has it.
+bool moved(const fs::path& from, const fs::path& to) {
+  if (isThere(to)) {
+    logging::debug("{} is not moved to {}, which is taken", from.string(), to.string());
+    return false;
+  }
+  const int error = FolderCalls::current().rename(from, to);
+  if (error != 0) {
+    logging::debug("{} is not moved to {}: {}", from.string(), to.string(), std::strerror(error));
+  }
+  return error == 0;
+}
+
+/// A move moves each journal of the save once, so journals that stand under `aside` while the
+/// save still has one of the same kind were left there by something else, such as a player who
+/// took away an older aside's file alone.
+bool journalsMovedTo(const fs::path& aside) {
+  const fs::path file = aside.parent_path() / SaveFile::kFileName;
+  return anyIsThere(aside, kJournals) &&
+         std::ranges::none_of(kJournals, [&](std::string_view ending) {
+           return isThere(beside(file, ending)) && isThere(beside(aside, ending));
+         });
+}
+
+}  // namespace
+
+// Each move takes the first free number, so a move that was cut short has one of the numbers that
+// are taken before it: the one that is a second name of the save, or that has journals without a
+// file. Where the save's own name is free, its file has been renamed aside, and the move's is the
+// last name taken.
+SaveMove::SaveMove(const fs::path& folder)
+    : folder_(folder), file_(folder / SaveFile::kFileName), fresh_(folder / kFreshName) {
+  const bool fileAside = !anyIsThere(file_, kEndings);
+  fs::path lastTaken;
+  for (int number = 1; aside_.empty(); ++number) {
+    const fs::path aside = folder_ / fmt::format("save-unreadable-{}.sqlite", number);
+    if (!anyIsThere(aside, kEndings)) {
+      aside_ = fileAside && !lastTaken.empty() ? lastTaken : aside;
+    } else if (isOneFile(file_, aside) ||
+               (isThere(file_) && !isThere(aside) && journalsMovedTo(aside))) {
+      aside_ = aside;
+    }
+    lastTaken = aside;
+  }
+}
+
+bool SaveMove::linked() const {
+  return isOneFile(file_, aside_);
+}
+
+bool SaveMove::finish() const {
+  if (isThere(file_) && !isThere(aside_)) {
+    // Where the folder refuses links, as a FAT one does, the file is renamed once its journals are
+    // aside: until the fresh save takes its name, the save's name is then free, and the fresh save
+    // is the only save that the folder shows.
+    if (const int refused = FolderCalls::current().link(file_, aside_); refused != 0) {
+      logging::debug("the save gets no second name in {}: {}", folder_.string(),
+                     std::strerror(refused));
+    }
+  }
+  const bool hasSecondName = linked();
+  for (const std::string_view ending : kJournals) {
+    if (isThere(beside(file_, ending)) && !moved(beside(file_, ending), beside(aside_, ending))) {
+      return false;
+    }
+  }
+  if (isThere(file_) && !hasSecondName && !moved(file_, aside_)) {
+    return false;
+  }
+  if (const int error = FolderCalls::current().rename(fresh_, file_); error != 0) {
+    logging::debug("the fresh save does not take the save's name: {}", std::strerror(error));
+    return false;
+  }
+  const int names = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (names < 0 || fsync(names) != 0) {
+    logging::debug("the moves in {} may not last a power cut: {}", folder_.string(),
+                   std::strerror(errno));
+  }
+  if (names >= 0) {
+    close(names);
+  }
+  return true;
+}
+
+void SaveMove::forgetSecondName() const {
+  if (linked() && !anyIsThere(aside_, kJournals)) {
+    if (const int error = FolderCalls::current().remove(aside_); error != 0) {
+      logging::debug("a second name of the save is left at {}: {}", aside_.string(),
+                     std::strerror(error));
+    }
+  }
+}
+
+}  // namespace quillby
