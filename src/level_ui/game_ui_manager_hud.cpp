@@ -20,9 +20,26 @@ constexpr int kFewMoves = 10;
 
 void GameUIManager::updateScoreLable(std::int64_t score) {
   ScoreLable->setNumber(score);
+  if (lightEarnedStars() && winSaved_) {
+    // The bonus has lit a star after the win was saved.
+    saveWin(score);
+  }
+}
+
+int GameUIManager::earnedStars() const {
+  const int fullBar = static_cast<int>(static_cast<float>(typeTotalCount) * kFullBarShare);
+  int stars = starStatus;
+  while (fullBar >= 1 && stars < kStarCount &&
+         typeCurrentCount >= (stars + 1) * fullBar / kStarCount) {
+    ++stars;
+  }
+  return stars;
+}
+
+bool GameUIManager::lightEarnedStars() {
   const int fullBar = static_cast<int>(static_cast<float>(typeTotalCount) * kFullBarShare);
   if (fullBar < 1) {
-    return;
+    return false;
   }
   const float fill = static_cast<float>(typeCurrentCount) / static_cast<float>(fullBar);
   if (std::exchange(currentFill, fill) != fill) {
@@ -31,10 +48,12 @@ void GameUIManager::updateScoreLable(std::int64_t score) {
                  [bar = FillBar](float shown) { bar->fillAmount = shown; })
         .ease(Ease::OutQuad);
   }
-  while (starStatus < kStarCount && typeCurrentCount >= (starStatus + 1) * fullBar / kStarCount) {
+  const int before = starStatus;
+  for (const int earned = earnedStars(); starStatus < earned;) {
     star_on.at(starStatus++)->show();
     audioPlayer->get_OneStar.play();
   }
+  return starStatus > before;
 }
 
 void GameUIManager::updateMovedLable(int moveleft) {
