@@ -98,9 +98,9 @@ bool GameUIManager::keepWin() {
 
 Routine GameUIManager::keepWinOnceWon() {
   // At the end of each frame, once everything that may decide the win has run in it.
-  while (!keepWin()) {
+  do {
     co_await endOfFrame();
-  }
+  } while (!keepWin());
   // The bar shows the stars that were saved.
   if (gm->score > 0) {
     lightEarnedStars();
