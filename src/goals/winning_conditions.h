@@ -118,6 +118,11 @@ class WinningConditions : public Component, public LevelGoals {
   /// though that pass has not come yet: the ending has begun with the goals met, or that pass or
   /// the next end check begins it. It changes nothing.
   [[nodiscard]] bool isWonAsItStands() const;
+  /// The goal items that the goals have counted, over all the target rows.
+  [[nodiscard]] int goalItemsCounted() const;
+  /// The treasures that rest on their exits, or are falling onto them, and are still to be taken
+  /// and counted.
+  [[nodiscard]] int treasuresOnTheirWay() const;
   [[nodiscard]] bool isOutOfTime() const { return isTimerGame && timeKeeper >= TimeGiven; }
   /// Nothing is under way on the board, and nothing is about to start by itself.
   [[nodiscard]] bool isBoardAtRest() const;

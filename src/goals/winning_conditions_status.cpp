@@ -160,6 +160,10 @@ auto WinningConditions::landings(const Pieces& pieces, const std::vector<Cell>& 
   return found;
 }
 
+int WinningConditions::treasuresOnTheirWay() const {
+  return isTreasureGame ? static_cast<int>(landings(treasureList, treasureGoal).size()) : 0;
+}
+
 const Board* WinningConditions::restingCell(const Board& from, const Pieces& gone) const {
   // Only along a column of plain cells, and holes, down to the edge of the board, which no slide
   // from the side and no portal can change.
@@ -238,6 +242,14 @@ int WinningConditions::remaining(GoalKind kind, int subtype) const {
       return chocolateNeed;
   }
   return 0;
+}
+
+int WinningConditions::goalItemsCounted() const {
+  int counted = 0;
+  for (const GoalRow& row : gum->typeList) {
+    counted += row.count - remaining(row.kind, row.subtype);
+  }
+  return counted;
 }
 
 void WinningConditions::UpdateUICountLabel() {

@@ -20,23 +20,27 @@ constexpr int kFewMoves = 10;
 
 void GameUIManager::updateScoreLable(std::int64_t score) {
   ScoreLable->setNumber(score);
-  if (lightEarnedStars() && winSaved_) {
+  if (lightStars(winSaved_ ? earnedStars() : starsFor(typeCurrentCount)) && winSaved_) {
     // The bonus has lit a star after the win was saved.
     saveWin(score);
   }
 }
 
-int GameUIManager::earnedStars() const {
+int GameUIManager::starsFor(int collected) const {
   const int fullBar = static_cast<int>(static_cast<float>(typeTotalCount) * kFullBarShare);
   int stars = starStatus;
-  while (fullBar >= 1 && stars < kStarCount &&
-         typeCurrentCount >= (stars + 1) * fullBar / kStarCount) {
+  while (fullBar >= 1 && stars < kStarCount && collected >= (stars + 1) * fullBar / kStarCount) {
     ++stars;
   }
   return stars;
 }
 
-bool GameUIManager::lightEarnedStars() {
+int GameUIManager::earnedStars() const {
+  // A goal may count an item before the item itself is taken, as a rainbow does once it is set off.
+  return starsFor(std::max(typeCurrentCount, wc->goalItemsCounted()) + wc->treasuresOnTheirWay());
+}
+
+bool GameUIManager::lightStars(int stars) {
   const int fullBar = static_cast<int>(static_cast<float>(typeTotalCount) * kFullBarShare);
   if (fullBar < 1) {
     return false;
@@ -49,7 +53,7 @@ bool GameUIManager::lightEarnedStars() {
         .ease(Ease::OutQuad);
   }
   const int before = starStatus;
-  for (const int earned = earnedStars(); starStatus < earned;) {
+  while (starStatus < stars) {
     star_on.at(starStatus++)->show();
     audioPlayer->get_OneStar.play();
   }

@@ -43,9 +43,7 @@ void GameUIManager::showWinOrLose(bool won, std::int64_t score) {
   }
   if (won) {
     // Mostly saved as the win was decided; the bonus may have raised its stars and score since.
-    if (score > 0) {
-      lightEarnedStars();
-    }
+    lightStars(earnedStars());
     saveWin(score);
     start(WInWaitTime(showFirstWinGift() ? kGiftSeconds : 0, starStatus, score));
     return;
@@ -97,20 +95,25 @@ bool GameUIManager::keepWin() {
 }
 
 Routine GameUIManager::keepWinOnceWon() {
-  // At the end of each frame, once everything that may decide the win has run in it.
-  do {
+  // At the end of each frame, once everything that may decide the win or count a goal has run in
+  // it, until the result shows, which saves the win for the last time.
+  while (gm->gameState != GameState::GameOver) {
     co_await endOfFrame();
-  } while (!keepWin());
-  // The bar shows the stars that were saved.
-  if (gm->score > 0) {
-    lightEarnedStars();
+    const bool wasSaved = winSaved_;
+    if (!wasSaved && !keepWin()) {
+      continue;
+    }
+    // A goal counted since the last points has earned its star: the bar shows the stars saved.
+    if (lightStars(earnedStars()) && wasSaved) {
+      saveWin(gm->score);
+    }
   }
 }
 
 void GameUIManager::saveWin(std::int64_t score) {
   // The stars light as points are scored, so a goal counted since the last points has not lit its
-  // star yet; before any points none has lit.
-  const int stars = score > 0 ? earnedStars() : starStatus;
+  // star yet, nor has a treasure that is still to be taken off its exit.
+  const int stars = earnedStars();
   if (std::exchange(winSaved_, true)) {
     if (raiseResult(stars, score)) {
       submitResult(stars);
