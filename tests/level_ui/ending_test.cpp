@@ -336,34 +336,42 @@ bool isAShellOnItsExit() {
   });
 }
 
+/// A level, and the swap that wins it.
+struct WinningMove {
+  std::string header;
+  std::string grid;
+  Cell from;
+  Cell to;
+};
+
+/// The bottom row's match drops the shell on its exit below, with this many moves to play.
+WinningMove shellDrop(int moves) {
+  return {fmt::format("moves {}\ngoals shell:1\nspawn shell:0", moves),
+          "g y g y b\ny b y b g\nt y b g y\nr r b r y",
+          {4, 1},
+          {3, 1}};
+}
+
 TEST_F(LevelInterface, ALevelLeftInAnyFrameAfterItsWinningMatchScoresIsWon) {
   struct Case {
-    const char* header;
-    const char* grid;
-    Cell from;
-    Cell to;
+    WinningMove level;
     /// The moment from which the level is won, though the refresh has not marked it yet.
     bool (*isCounted)();
   };
   const Case cases[] = {
-      {"moves 9\ngoals r:3", kGrid, {4, 4}, {3, 4}, [] { return QVXUtils::gm->score > 0; }},
-      {"time 30\ngoals r:3", kGrid, {4, 4}, {3, 4}, [] { return QVXUtils::gm->score > 0; }},
-      // The bottom row's match drops the shell on its exit below.
-      {"moves 9\ngoals shell:1\nspawn shell:0",
-       "g y g y b\ny b y b g\nt y b g y\nr r b r y",
-       {4, 1},
-       {3, 1},
-       [] { return isAShellOnItsExit() || goals().spawnTreasuerType[0] <= 0; }},
+      {{"moves 9\ngoals r:3", kGrid, {4, 4}, {3, 4}}, [] { return QVXUtils::gm->score > 0; }},
+      {{"time 30\ngoals r:3", kGrid, {4, 4}, {3, 4}}, [] { return QVXUtils::gm->score > 0; }},
+      {shellDrop(9), [] { return isAShellOnItsExit() || goals().spawnTreasuerType[0] <= 0; }},
       // The climber is one of the three in the match.
-      {"moves 9\ngoals climber-r:1\nspawn climber:0",
-       "g y g y b\nmr r b r y\ny b y b g\nb g b g y",
-       {4, 3},
-       {3, 3},
+      {{"moves 9\ngoals climber-r:1\nspawn climber:0",
+        "g y g y b\nmr r b r y\ny b y b g\nb g b g y",
+        {4, 3},
+        {3, 3}},
        [] { return goals().upMonsterCollected[colour_slot::kRed] <= 0; }},
   };
   // The goals are refreshed every 0.2 s: six frames, after each of which the win may come.
   constexpr int kFramesPerRefresh = 6;
-  for (const Case& level : cases) {
+  for (const auto& [level, isCounted] : cases) {
     std::set<int> framesBeforeTheRefresh;
     for (int lead = 0; lead < kFramesPerRefresh; ++lead) {
       // From the frame after the goal is counted to the one in which the refresh marks it done.
@@ -376,7 +384,7 @@ TEST_F(LevelInterface, ALevelLeftInAnyFrameAfterItsWinningMatchScoresIsWon) {
           open(4, level.header, level.grid);
           game->step(lead);
           game->swap(level.from, level.to);
-          game->waitUntil(level.isCounted, "the winning match");
+          game->waitUntil(isCounted, "the winning match");
           game->step(frames);
           // The goals' flags as the refresh has left them.
           refreshed = goals().isPlayerWon();
@@ -410,28 +418,18 @@ std::array<int, 3> savedResultOfLevel4() {
 // and the panel then raises the best score by the bonus's points.
 TEST_F(LevelInterface, AWonLevelIsSavedFromTheFrameOfItsWinToItsPanelWithTheStarsEarned) {
   struct Case {
-    const char* header;
-    const char* grid;
-    Cell from;
-    Cell to;
+    WinningMove level;
     /// The bonus adds points after the win.
     bool bonus;
   };
   const Case cases[] = {
-      {"moves 1\ngoals r:3", kGrid, {4, 4}, {3, 4}, false},
-      {"moves 9\ngoals r:3", kGrid, {4, 4}, {3, 4}, true},
-      {"moves 9\ngoals rainbow:1",
-       "w r b r y\ng y g y b\ny b y b g\nb g b g y",
-       {1, 4},
-       {2, 4},
+      {{"moves 1\ngoals r:3", kGrid, {4, 4}, {3, 4}}, false},
+      {{"moves 9\ngoals r:3", kGrid, {4, 4}, {3, 4}}, true},
+      {{"moves 9\ngoals rainbow:1", "w r b r y\ng y g y b\ny b y b g\nb g b g y", {1, 4}, {2, 4}},
        true},
-      {"moves 1\ngoals shell:1\nspawn shell:0",
-       "g y g y b\ny b y b g\nt y b g y\nr r b r y",
-       {4, 1},
-       {3, 1},
-       false},
+      {shellDrop(1), false},
   };
-  for (const Case& level : cases) {
+  for (const auto& [level, bonus] : cases) {
     SCOPED_TRACE(level.header);
     open(4, level.header, level.grid);
     game->swap(level.from, level.to);
@@ -457,7 +455,7 @@ TEST_F(LevelInterface, AWonLevelIsSavedFromTheFrameOfItsWinToItsPanelWithTheStar
     EXPECT_GT(framesWon, Time::kFramesPerSecond) << "the ending is long";
     EXPECT_EQ(savedResultOfLevel4(),
               (std::array{GameUIManager::kStarCount, static_cast<int>(QVXUtils::gm->score), 1}));
-    if (level.bonus) {
+    if (bonus) {
       EXPECT_GT(QVXUtils::gm->score, bestOnWinning) << "the panel raises the best score";
     }
   }
@@ -470,33 +468,47 @@ TEST_F(LevelInterface, ALevelLeftWhileItsShellsFallOntoTheirExitsIsWon) {
     const char* what;
     const char* header;
     const char* grid;
+    Cell from;
+    Cell to;
   };
   // The swap makes a column of three under the shells.
   const Case cases[] = {
-      {"one shell", "moves 9\ngoals shell:1\nspawn shell:0",
-       "t y b g y\ng r y b g\nr b g y b\nr g b g y"},
-      {"two shells over one exit", "moves 9\ngoals shell:2\nspawn shell:0",
-       "t g y b g\nt y b g y\ng r y b g\nr b g y b\nr g b g y"},
-      {"the last move", "moves 1\ngoals shell:1\nspawn shell:0",
-       "t y b g y\ng r y b g\nr b g y b\nr g b g y"},
+      {"one shell",
+       "moves 9\ngoals shell:1\nspawn shell:0",
+       "t y b g y\ng r y b g\nr b g y b\nr g b g y",
+       {1, 3},
+       {2, 3}},
+      {"two shells over one exit",
+       "moves 9\ngoals shell:2\nspawn shell:0",
+       "t g y b g\nt y b g y\ng r y b g\nr b g y b\nr g b g y",
+       {1, 3},
+       {2, 3}},
+      {"the last move",
+       "moves 1\ngoals shell:1\nspawn shell:0",
+       "t y b g y\ng r y b g\nr b g y b\nr g b g y",
+       {1, 3},
+       {2, 3}},
   };
+  // Long after the shells have landed.
+  constexpr int kMostFrames = 3 * Time::kFramesPerSecond;
   for (const Case& level : cases) {
     int framesFalling = 0;
-    for (int frames = 0;; ++frames) {
+    bool taken = false;
+    for (int frames = 0; frames < kMostFrames && !taken; ++frames) {
       const bool closesTheGame = frames % 2 == 1;
       SCOPED_TRACE(testing::Message() << level.what << ", " << frames << " frames after the match"
                                       << (closesTheGame ? ", closed" : ""));
       open(4, level.header, level.grid);
-      game->swap({1, 3}, {2, 3});
+      game->swap(level.from, level.to);
       game->waitUntil([] { return QVXUtils::gm->score > 0; }, "the winning match");
       game->step(frames);
-      if (std::ranges::all_of(goals().spawnTreasuerType, [](int wanted) { return wanted <= 0; })) {
-        break;
-      }
-      framesFalling += isAShellOnItsExit() ? 0 : 1;
+      taken =
+          std::ranges::all_of(goals().spawnTreasuerType, [](int wanted) { return wanted <= 0; });
+      framesFalling += taken || isAShellOnItsExit() ? 0 : 1;
       EXPECT_TRUE(goals().isWonAsItStands());
       leaveAndFindTheWinSaved(*game, 4, closesTheGame, GameUIManager::kStarCount);
     }
+    EXPECT_TRUE(taken) << level.what << ": the shells reach their exits";
     EXPECT_GE(framesFalling, 3) << level.what << ": the shells fall for a while";
   }
 }
