@@ -131,10 +131,10 @@ class GameUIManager : public Component, public VideoAdsShowListener {
 
   /// Writes the score, and moves the bar and the stars on by the goal items collected.
   void updateScoreLable(std::int64_t score);
-  /// The stars that this many goal items collected earn, and never fewer than those lit.
-  [[nodiscard]] int starsFor(int collected) const;
-  /// The stars that the goal items have earned as the board will stand once it rests, though no
-  /// points have lit them yet.
+  /// The goal items collected, as the board will stand once it rests.
+  [[nodiscard]] int itemsAsTheyStand() const;
+  /// The stars that those items have earned, though no points may have lit them yet; never fewer
+  /// than those lit.
   [[nodiscard]] int earnedStars() const;
   void updateMovedLable(int moveleft);
   void updateTimeLable(float timeleft);
@@ -264,6 +264,8 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   void loadCharacters();
   void showSwitches();
   void showCounter(Label& label, Object& tick, int count);
+  /// Moves the bar on, and lights the stars earned; true if one lit.
+  bool lightEarnedStars();
   void attackend(Ref<Object> projectile, int x, int y);
 
   void setPaused(bool paused);
@@ -293,9 +295,6 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   Vec3 oriScale{1};
   float currentFill = 0;
   int attackCountdown_ = 0;
-  /// Moves the bar on, and lights stars up to this many; true if one lit.
-  bool lightStars(int stars);
-
   bool heartTaken_ = false;
   bool winSaved_ = false;
   /// The win gave the level's first-win gift, which is still to be shown.

@@ -43,7 +43,7 @@ void GameUIManager::showWinOrLose(bool won, std::int64_t score) {
   }
   if (won) {
     // Mostly saved as the win was decided; the bonus may have raised its stars and score since.
-    lightStars(earnedStars());
+    lightEarnedStars();
     saveWin(score);
     start(WInWaitTime(showFirstWinGift() ? kGiftSeconds : 0, starStatus, score));
     return;
@@ -104,7 +104,7 @@ Routine GameUIManager::keepWinOnceWon() {
       continue;
     }
     // A goal counted since the last points has earned its star: the bar shows the stars saved.
-    if (lightStars(earnedStars()) && wasSaved) {
+    if (lightEarnedStars() && wasSaved) {
       saveWin(gm->score);
     }
   }

@@ -129,7 +129,7 @@ std::string troubleIn(const SaveFile::Values& before, const SaveFile::Values& af
     return fmt::format("{} coins were spent and nothing given for them", -coins);
   }
   if ((coins > 0 || boosters > 0) && coins >= 0 && !prizePaid && !gift && !won && !claimed &&
-      !(inLevel && boosters == 0)) {
+      (!inLevel || boosters != 0)) {
     return fmt::format("{} coins and {} boosters came for nothing", coins, boosters);
   }
   if (firstWin != gift) {
