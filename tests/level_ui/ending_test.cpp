@@ -466,37 +466,34 @@ TEST_F(LevelInterface, AWonLevelIsSavedFromTheFrameOfItsWinToItsPanelWithTheStar
 TEST_F(LevelInterface, ALevelLeftWhileItsShellsFallOntoTheirExitsIsWon) {
   struct Case {
     const char* what;
-    const char* header;
-    const char* grid;
-    Cell from;
-    Cell to;
+    WinningMove level;
   };
   // The swap makes a column of three under the shells.
   const Case cases[] = {
       {"one shell",
-       "moves 9\ngoals shell:1\nspawn shell:0",
-       "t y b g y\ng r y b g\nr b g y b\nr g b g y",
-       {1, 3},
-       {2, 3}},
+       {"moves 9\ngoals shell:1\nspawn shell:0",
+        "t y b g y\ng r y b g\nr b g y b\nr g b g y",
+        {1, 3},
+        {2, 3}}},
       {"two shells over one exit",
-       "moves 9\ngoals shell:2\nspawn shell:0",
-       "t g y b g\nt y b g y\ng r y b g\nr b g y b\nr g b g y",
-       {1, 3},
-       {2, 3}},
+       {"moves 9\ngoals shell:2\nspawn shell:0",
+        "t g y b g\nt y b g y\ng r y b g\nr b g y b\nr g b g y",
+        {1, 3},
+        {2, 3}}},
       {"the last move",
-       "moves 1\ngoals shell:1\nspawn shell:0",
-       "t y b g y\ng r y b g\nr b g y b\nr g b g y",
-       {1, 3},
-       {2, 3}},
+       {"moves 1\ngoals shell:1\nspawn shell:0",
+        "t y b g y\ng r y b g\nr b g y b\nr g b g y",
+        {1, 3},
+        {2, 3}}},
   };
   // Long after the shells have landed.
   constexpr int kMostFrames = 3 * Time::kFramesPerSecond;
-  for (const Case& level : cases) {
+  for (const auto& [what, level] : cases) {
     int framesFalling = 0;
     bool taken = false;
     for (int frames = 0; frames < kMostFrames && !taken; ++frames) {
       const bool closesTheGame = frames % 2 == 1;
-      SCOPED_TRACE(testing::Message() << level.what << ", " << frames << " frames after the match"
+      SCOPED_TRACE(testing::Message() << what << ", " << frames << " frames after the match"
                                       << (closesTheGame ? ", closed" : ""));
       open(4, level.header, level.grid);
       game->swap(level.from, level.to);
@@ -508,8 +505,8 @@ TEST_F(LevelInterface, ALevelLeftWhileItsShellsFallOntoTheirExitsIsWon) {
       EXPECT_TRUE(goals().isWonAsItStands());
       leaveAndFindTheWinSaved(*game, 4, closesTheGame, GameUIManager::kStarCount);
     }
-    EXPECT_TRUE(taken) << level.what << ": the shells reach their exits";
-    EXPECT_GE(framesFalling, 3) << level.what << ": the shells fall for a while";
+    EXPECT_TRUE(taken) << what << ": the shells reach their exits";
+    EXPECT_GE(framesFalling, 3) << what << ": the shells fall for a while";
   }
 }
 
