@@ -114,10 +114,15 @@ class WinningConditions : public Component, public LevelGoals {
   void endOnDeadBoard() { endLevelIf(true); }
   [[nodiscard]] bool isPlayerWon() const;
   [[nodiscard]] bool isOutOfMoves() const;
-  /// The level is won on its goals as the next pass of the status refresh will leave them, though
-  /// that pass has not come yet: the ending has begun with the goals met, or that pass or the
-  /// next end check begins it. It changes nothing.
+  /// The level is won on its goals as the status refresh will leave them once the board rests,
+  /// though that pass has not come yet: the ending has begun with the goals met, or that pass or
+  /// the next end check begins it. It changes nothing.
   [[nodiscard]] bool isWonAsItStands() const;
+  /// The goal items that the goals have counted, over all the target rows.
+  [[nodiscard]] int goalItemsCounted() const;
+  /// The treasures that rest on their exits, or are falling onto them, and are still to be taken
+  /// and counted.
+  [[nodiscard]] int treasuresOnTheirWay() const;
   [[nodiscard]] bool isOutOfTime() const { return isTimerGame && timeKeeper >= TimeGiven; }
   /// Nothing is under way on the board, and nothing is about to start by itself.
   [[nodiscard]] bool isBoardAtRest() const;
@@ -326,6 +331,10 @@ class WinningConditions : public Component, public LevelGoals {
   /// As the next pass of the status refresh will leave them, with the pieces that rest on their
   /// exits taken.
   [[nodiscard]] GoalsDone goalsDoneOnRefresh() const;
+  /// As the status refresh will leave them once the board has come to rest: a treasure that is on
+  /// its way to an exit counts too.
+  [[nodiscard]] GoalsDone goalsDoneAtRest() const;
+  [[nodiscard]] GoalsDone goalsDoneTaking(const Pieces& treasuresTaken) const;
   [[nodiscard]] bool areColoursCollected() const;
   [[nodiscard]] float bearLife() const;
   void showBearLife();
@@ -333,6 +342,12 @@ class WinningConditions : public Component, public LevelGoals {
   [[nodiscard]] bool isClimberEscaping() const;
   /// The listed pieces that rest on one of the cells, at most one on each.
   [[nodiscard]] Pieces arrivals(const Pieces& pieces, const std::vector<Cell>& cells) const;
+  /// The arrivals, and the listed pieces that will rest on one of the cells once the pieces below
+  /// them have fallen, or been destroyed or taken.
+  [[nodiscard]] Pieces landings(const Pieces& pieces, const std::vector<Cell>& cells) const;
+  /// Where the piece in `from` comes to rest once everything below it has fallen, without the
+  /// pieces `gone`; null when its fall cannot be foreseen.
+  [[nodiscard]] const Board* restingCell(const Board& from, const Pieces& gone) const;
   /// Takes the arrivals off the board; true if there were any.
   bool takeArrivals(Pieces& pieces, const std::vector<Cell>& cells);
 

@@ -107,10 +107,10 @@ bool WinningConditions::isWonAsItStands() const {
     return isGameOver && isPlayerWon();
   }
   // A match counts its pieces as it scores, and the refresh that marks its goal done follows up to
-  // a period later; a treasure on its exit is counted then too.
+  // a period later; a treasure on its exit is counted then too, and so is one that falls onto it.
   // With no move left the level ends once its board rests, and goals once met stay met, so it ends
   // as it stands.
-  const GoalsDone done = goalsDoneOnRefresh();
+  const GoalsDone done = goalsDoneAtRest();
   return isWon(done) && (isGameOver || isClimberEscaping() || isEndDue(done) || isOutOfMoves());
 }
 

@@ -56,6 +56,14 @@ void WinningConditions::refreshGoals() {
 }
 
 auto WinningConditions::goalsDoneOnRefresh() const -> GoalsDone {
+  return goalsDoneTaking(arrivals(treasureList, treasureGoal));
+}
+
+auto WinningConditions::goalsDoneAtRest() const -> GoalsDone {
+  return goalsDoneTaking(landings(treasureList, treasureGoal));
+}
+
+auto WinningConditions::goalsDoneTaking(const Pieces& treasuresTaken) const -> GoalsDone {
   GoalsDone done = goalsDone();
   const auto set = [&done](GoalKind kind, bool value) { done.at(kindIndex(kind)) = value; };
   // These stay done once they are.
@@ -66,7 +74,7 @@ auto WinningConditions::goalsDoneOnRefresh() const -> GoalsDone {
   if (isTreasureGame) {
     // Each treasure taken off its exit counts itself, as it does when it is destroyed.
     std::vector<int> wanted = spawnTreasuerType;
-    for (const auto& treasure : arrivals(treasureList, treasureGoal)) {
+    for (const auto& treasure : treasuresTaken) {
       countTreasure(wanted, treasure->slotNum);
     }
     set(GoalKind::Treasure, noneWanted(wanted));
@@ -132,6 +140,65 @@ auto WinningConditions::arrivals(const Pieces& pieces, const std::vector<Cell>& 
   return found;
 }
 
+auto WinningConditions::landings(const Pieces& pieces, const std::vector<Cell>& cells) const
+    -> Pieces {
+  Pieces found = arrivals(pieces, cells);
+  // One taken off its exit makes room for those above it, which may then come to rest there too.
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& piece : pieces) {
+      if (!piece->isOnBoard() || piece->markedForDestroy || std::ranges::count(found, piece) > 0) {
+        continue;
+      }
+      const Board* rest = restingCell(*piece->master, found);
+      if (rest != nullptr && std::ranges::count(cells, rest->arrayRef) > 0) {
+        found.push_back(piece);
+        more = true;
+      }
+    }
+  }
+  return found;
+}
+
+int WinningConditions::treasuresOnTheirWay() const {
+  return isTreasureGame ? static_cast<int>(landings(treasureList, treasureGoal).size()) : 0;
+}
+
+const Board* WinningConditions::restingCell(const Board& from, const Pieces& gone) const {
+  // Only along a column of plain cells, and holes, down to the edge of the board, which no slide
+  // from the side and no portal can change.
+  const auto isPlain = [](const Board& cell) {
+    return cell.panel.is(panel_type::kBasic) || cell.panel.is(panel_type::kShaded);
+  };
+  if (!isPlain(from)) {
+    return nullptr;
+  }
+  const BoardDirection fall = gm->fallDirection();
+  std::vector<const Board*> column{&from};
+  int staying = 0;
+  for (const Board* cell = &from;;) {
+    SubBoardPanel* wall = cell->getSubPanelFrom(fall);
+    Board* next = cell->boardEnumToReference(fall);
+    if (next == nullptr) {
+      break;
+    }
+    if ((wall != nullptr && !wall->allowsGravity()) ||
+        (!isPlain(*next) && !next->panel.is(panel_type::kEmpty))) {
+      return nullptr;
+    }
+    cell = next;
+    if (cell->panel.is(panel_type::kEmpty)) {
+      continue;
+    }
+    column.push_back(cell);
+    // A piece on its way out, or one taken off its exit, leaves room.
+    const bool leaves =
+        cell->isMarked() || std::ranges::count(gone, cell->piece()) > 0 || !cell->isFilled();
+    staying += leaves ? 0 : 1;
+  }
+  return column.at(column.size() - 1 - staying);
+}
+
 bool WinningConditions::takeArrivals(Pieces& pieces, const std::vector<Cell>& cells) {
   const Pieces taken = arrivals(pieces, cells);
   for (const auto& piece : taken) {
@@ -175,6 +242,14 @@ int WinningConditions::remaining(GoalKind kind, int subtype) const {
       return chocolateNeed;
   }
   return 0;
+}
+
+int WinningConditions::goalItemsCounted() const {
+  int counted = 0;
+  for (const GoalRow& row : gum->typeList) {
+    counted += row.count - remaining(row.kind, row.subtype);
+  }
+  return counted;
 }
 
 void WinningConditions::UpdateUICountLabel() {

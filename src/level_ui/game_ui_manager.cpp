@@ -32,6 +32,8 @@ void GameUIManager::onStart() {
   updateMovedLable(wc->allowedMoves);
   updateTimeLable(wc->TimeGiven);
   changeCoinNumLabel();
+  // A win is saved as soon as it is certain, lest the game be killed before its result shows.
+  start(keepWinOnceWon());
 }
 
 // However the scene ends, the next one must not begin frozen, and a win before its result has

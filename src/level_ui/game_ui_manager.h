@@ -131,6 +131,11 @@ class GameUIManager : public Component, public VideoAdsShowListener {
 
   /// Writes the score, and moves the bar and the stars on by the goal items collected.
   void updateScoreLable(std::int64_t score);
+  /// The goal items collected, as the board will stand once it rests.
+  [[nodiscard]] int itemsAsTheyStand() const;
+  /// The stars that those items have earned, though no points may have lit them yet; never fewer
+  /// than those lit.
+  [[nodiscard]] int earnedStars() const;
   void updateMovedLable(int moveleft);
   void updateTimeLable(float timeleft);
   /// Start it under the name "displayCombo", having stopped that name.
@@ -228,7 +233,12 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   std::array<Ref<Object>, 2> RewardPetPanel;
 
   void showWinOrLose(bool won, std::int64_t score);
+  /// Counts a win of the level and keeps its result.
   void windata(int stars, std::int64_t score);
+  /// Raises the stars and the best score of the level's result; true if it had to.
+  bool raiseResult(int stars, std::int64_t score);
+  /// Tells the game service of the result.
+  static void submitResult(int stars);
   static void setThroughFiveConsecutiveNumber(int level);
   static void MissionUpdata(int level);
   /// Takes the heart that this attempt costs, once, and plans the reminder of full hearts.
@@ -254,6 +264,8 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   void loadCharacters();
   void showSwitches();
   void showCounter(Label& label, Object& tick, int count);
+  /// Moves the bar on, and lights the stars earned; true if one lit.
+  bool lightEarnedStars();
   void attackend(Ref<Object> projectile, int x, int y);
 
   void setPaused(bool paused);
@@ -263,13 +275,18 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   Routine VisitVideoMovesAdded();
   void declineContinue();
 
-  /// True if there was one. A gift that is not shown is given at once.
-  bool giveFirstWinGift(bool shown);
-  /// Keeps the result, the coins and what the win unlocks, once.
-  void saveWin(int stars, std::int64_t score);
-  /// On leaving the level: a win whose result has not shown yet is saved with its gift. True if
-  /// the level is won.
+  /// Gives the level's first-win gift, if it has one still to give; true if it did.
+  bool giveFirstWinGift();
+  /// Shows the gift that this win has given; false if it gave none.
+  bool showFirstWinGift();
+  /// Saves the win with the stars earned: the first time its result, its gift, its coins and what
+  /// it unlocks, and after that only better stars and a better score.
+  void saveWin(std::int64_t score);
+  /// Saves the win once the level is won as it stands, and raises it after that. True if the
+  /// level is won.
   bool keepWin();
+  /// Saves the win from the frame in which the level is won.
+  Routine keepWinOnceWon();
   Routine WInWaitTime(float wait, int stars, std::int64_t score);
   void showResultAd();
   void showButtonGroup();
@@ -280,6 +297,8 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   int attackCountdown_ = 0;
   bool heartTaken_ = false;
   bool winSaved_ = false;
+  /// The win gave the level's first-win gift, which is still to be shown.
+  bool giftGiven_ = false;
 };
 
 }  // namespace quillby

@@ -20,21 +20,46 @@ constexpr int kFewMoves = 10;
 
 void GameUIManager::updateScoreLable(std::int64_t score) {
   ScoreLable->setNumber(score);
+  if (lightEarnedStars() && winSaved_) {
+    // The bonus has lit a star after the win was saved.
+    saveWin(score);
+  }
+}
+
+int GameUIManager::itemsAsTheyStand() const {
+  // A goal may count an item before the item itself is taken, as a rainbow does once it is set off,
+  // and a treasure is counted only once the refresh has taken it off its exit.
+  return std::max(typeCurrentCount, wc->goalItemsCounted()) + wc->treasuresOnTheirWay();
+}
+
+int GameUIManager::earnedStars() const {
+  const int fullBar = static_cast<int>(static_cast<float>(typeTotalCount) * kFullBarShare);
+  const int collected = itemsAsTheyStand();
+  int stars = starStatus;
+  while (fullBar >= 1 && stars < kStarCount && collected >= (stars + 1) * fullBar / kStarCount) {
+    ++stars;
+  }
+  return stars;
+}
+
+bool GameUIManager::lightEarnedStars() {
   const int fullBar = static_cast<int>(static_cast<float>(typeTotalCount) * kFullBarShare);
   if (fullBar < 1) {
-    return;
+    return false;
   }
-  const float fill = static_cast<float>(typeCurrentCount) / static_cast<float>(fullBar);
+  const float fill = static_cast<float>(itemsAsTheyStand()) / static_cast<float>(fullBar);
   if (std::exchange(currentFill, fill) != fill) {
     tween::cancel(FillBar->object());
     tween::value(FillBar->object(), FillBar->fillAmount, std::min(fill, 1.f), kFillSeconds,
                  [bar = FillBar](float shown) { bar->fillAmount = shown; })
         .ease(Ease::OutQuad);
   }
-  while (starStatus < kStarCount && typeCurrentCount >= (starStatus + 1) * fullBar / kStarCount) {
+  const int before = starStatus;
+  for (const int earned = earnedStars(); starStatus < earned;) {
     star_on.at(starStatus++)->show();
     audioPlayer->get_OneStar.play();
   }
+  return starStatus > before;
 }
 
 void GameUIManager::updateMovedLable(int moveleft) {

@@ -42,7 +42,10 @@ void GameUIManager::showWinOrLose(bool won, std::int64_t score) {
     return;
   }
   if (won) {
-    start(WInWaitTime(giveFirstWinGift(true) ? kGiftSeconds : 0, starStatus, score));
+    // Mostly saved as the win was decided; the bonus may have raised its stars and score since.
+    lightEarnedStars();
+    saveWin(score);
+    start(WInWaitTime(showFirstWinGift() ? kGiftSeconds : 0, starStatus, score));
     return;
   }
   silenceMusic();
@@ -55,20 +58,12 @@ void GameUIManager::showWinOrLose(bool won, std::int64_t score) {
   invoke(kLoseAdSeconds, [this] { showResultAd(); }, "showLoseAds");
 }
 
-bool GameUIManager::giveFirstWinGift(bool shown) {
-  if (RewardProperty::isDue(currentLevel)) {
-    if (shown) {
-      Panelrew->showRewardPanel(currentLevel);
-      audioPlayer->game_reward.play();
-    } else {
-      RewardProperty::give(currentLevel);
-    }
+bool GameUIManager::giveFirstWinGift() {
+  if (RewardProperty::give(currentLevel)) {
     return true;
   }
-  for (std::size_t i = 0; i < kPetGifts.size(); ++i) {
-    const PetGift& gift = kPetGifts[i];
+  for (const PetGift& gift : kPetGifts) {
     if (gift.level == currentLevel && store::getInt(gift.key) == 0) {
-      RewardPetPanel.at(i)->setActive(shown);
       store::setInt(gift.key, 1);
       givePet(gift.pet);
       return true;
@@ -77,19 +72,55 @@ bool GameUIManager::giveFirstWinGift(bool shown) {
   return false;
 }
 
-bool GameUIManager::keepWin() {
-  const bool won = wc->isWonAsItStands();
-  if (won && !winSaved_) {
-    giveFirstWinGift(false);
-    saveWin(starStatus, gm->score);
+bool GameUIManager::showFirstWinGift() {
+  if (!giftGiven_) {
+    return false;
   }
-  return won;
+  for (std::size_t i = 0; i < kPetGifts.size(); ++i) {
+    if (kPetGifts[i].level == currentLevel) {
+      RewardPetPanel.at(i)->show();
+      return true;
+    }
+  }
+  Panelrew->showRewardPanel(currentLevel);
+  audioPlayer->game_reward.play();
+  return true;
 }
 
-void GameUIManager::saveWin(int stars, std::int64_t score) {
+bool GameUIManager::keepWin() {
+  if (winSaved_ || wc->isWonAsItStands()) {
+    saveWin(gm->score);
+  }
+  return winSaved_;
+}
+
+Routine GameUIManager::keepWinOnceWon() {
+  // At the end of each frame, once everything that may decide the win or count a goal has run in
+  // it, until the result shows, which saves the win for the last time.
+  while (gm->gameState != GameState::GameOver) {
+    co_await endOfFrame();
+    const bool wasSaved = winSaved_;
+    if (!wasSaved && !keepWin()) {
+      continue;
+    }
+    // A goal counted since the last points has earned its star: the bar shows the stars saved.
+    if (lightEarnedStars() && wasSaved) {
+      saveWin(gm->score);
+    }
+  }
+}
+
+void GameUIManager::saveWin(std::int64_t score) {
+  // The stars light as points are scored, so a goal counted since the last points has not lit its
+  // star yet, nor has a treasure that is still to be taken off its exit.
+  const int stars = earnedStars();
   if (std::exchange(winSaved_, true)) {
+    if (raiseResult(stars, score)) {
+      submitResult(stars);
+    }
     return;
   }
+  giftGiven_ = giveFirstWinGift();
   if (wc->isAttackBearGame) {
     store::setInt(kBearWinsKey, store::getInt(kBearWinsKey) + 1);
     SubmitAchievement::Instance()->submitBeatDragonTimes();
@@ -100,8 +131,6 @@ void GameUIManager::saveWin(int stars, std::int64_t score) {
 }
 
 Routine GameUIManager::WInWaitTime(float wait, int stars, std::int64_t score) {
-  // Before the wait, so that closing the game during a gift does not lose the win or its coins.
-  saveWin(stars, score);
   co_await seconds(wait);
 
   Panelrew->hideRewardPanel();

@@ -45,17 +45,15 @@ void GameUIManager::windata(int stars, std::int64_t score) {
     data.level_infos.resize(currentLevel, std::vector<int>(kResultLength));
     TitlePath::isMoved = true;
   }
-  std::vector<int>& result = data.level_infos.at(currentLevel - 1);
-  GameData::LevelPlayTime = ++result.at(kWins);
-  if (stars <= kStarCount && stars > result[kStars]) {
-    store::setInt(kStarTotalKey, store::getInt(kStarTotalKey) + stars - result[kStars]);
-    result[kStars] = stars;
+  GameData::LevelPlayTime = ++data.level_infos.at(currentLevel - 1).at(kWins);
+  if (!raiseResult(stars, score)) {
+    data.Set_level_infos();
   }
-  result[kBestScore] = static_cast<int>(
-      std::clamp<std::int64_t>(score, result[kBestScore], std::numeric_limits<int>::max()));
-  data.Set_level_infos();
   data.level_num = std::max<int>(data.level_num, currentLevel);
+  submitResult(stars);
+}
 
+void GameUIManager::submitResult(int stars) {
   SubmitAchievement& achievements = *SubmitAchievement::Instance();
   if (stars == kStarCount) {
     achievements.submitLevelStar();
@@ -63,6 +61,27 @@ void GameUIManager::windata(int stars, std::int64_t score) {
   achievements.submitLevelNumber();
   achievements.submitStarsNumber();
   achievements.Leaderboards();
+}
+
+bool GameUIManager::raiseResult(int stars, std::int64_t score) {
+  GlobalDataRecord& data = GameDataManager::Instance->data;
+  if (currentLevel > std::ssize(data.level_infos)) {
+    return false;
+  }
+  std::vector<int>& result = data.level_infos.at(currentLevel - 1);
+  const int best = static_cast<int>(
+      std::clamp<std::int64_t>(score, result.at(kBestScore), std::numeric_limits<int>::max()));
+  const bool moreStars = stars <= kStarCount && stars > result.at(kStars);
+  if (!moreStars && best == result[kBestScore]) {
+    return false;
+  }
+  if (moreStars) {
+    store::setInt(kStarTotalKey, store::getInt(kStarTotalKey) + stars - result[kStars]);
+    result[kStars] = stars;
+  }
+  result[kBestScore] = best;
+  data.Set_level_infos();
+  return true;
 }
 
 void GameUIManager::setThroughFiveConsecutiveNumber(int level) {

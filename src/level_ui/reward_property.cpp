@@ -63,8 +63,9 @@ bool RewardProperty::give(int level) {
 void RewardProperty::showRewardPanel(int level) {
   // Given with the win, so that closing the game during the flight cannot lose it; the shelf counts
   // the gift once it has flown there.
-  if (give(level)) {
-    arriving_ = giftOf(level);
+  give(level);
+  arriving_ = giftOf(level);
+  if (arriving_ != nullptr) {
     *arriving_->shown -= kAmount;
   }
   bg->show();

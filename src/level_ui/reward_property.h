@@ -29,7 +29,8 @@ class RewardProperty : public Component {
   /// Adds the level's gift and notes it as given, unless it has been given already. True if it
   /// was given now.
   static bool give(int level);
-  /// Gives the level's gift now, and shows it flying to the shelf.
+  /// Gives the level's gift, unless the win has given it already, and shows it flying to the
+  /// shelf.
   void showRewardPanel(int level);
   void hideRewardPanel() { bg->hide(); }
   /// However the flight ends, the shelf then counts the gift.

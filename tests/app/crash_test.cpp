@@ -6,6 +6,9 @@
 
 #include "data/game_data.h"
 #include "data/store/list_codec.h"
+#include "engine/game_manager.h"
+#include "goals/winning_conditions.h"
+#include "level_ui/game_ui_manager.h"
 #include "playtest/bot/bot.h"
 #include "support/save_killer.h"
 
@@ -18,7 +21,9 @@ constexpr int kGiftLevel = 5;
 constexpr const char* kGiftKey = "pro_one";
 constexpr const char* kGiftBoosters = "global_item_property_num_one";
 /// The gift's flight, before the win panel shows.
-constexpr std::int64_t kGiftFrames = 2 * Time::kFramesPerSecond;
+constexpr int kGiftFrames = 2 * Time::kFramesPerSecond;
+/// The ending of the level, from its win to the gift, with its bonus, is longer than this.
+constexpr int kShortestEndingFrames = 3 * Time::kFramesPerSecond;
 constexpr std::array kBoosterKeys{kGiftBoosters, "global_item_property_num_nine",
                                   "global_item_property_num_h", "global_item_property_num_v",
                                   "global_item_property_ref"};
@@ -124,7 +129,7 @@ std::string troubleIn(const SaveFile::Values& before, const SaveFile::Values& af
     return fmt::format("{} coins were spent and nothing given for them", -coins);
   }
   if ((coins > 0 || boosters > 0) && coins >= 0 && !prizePaid && !gift && !won && !claimed &&
-      !(inLevel && boosters == 0)) {
+      (!inLevel || boosters != 0)) {
     return fmt::format("{} coins and {} boosters came for nothing", coins, boosters);
   }
   if (firstWin != gift) {
@@ -152,22 +157,43 @@ std::string changes(const SaveFile::Values& before, const SaveFile::Values& afte
 /// Where in its frame a game is killed.
 enum class Moment { BeforeSaving, WhileSaving, AfterSaving };
 
-/// One frame of the rehearsal: the state that it left, and how many writes and flushes its save
-/// made.
+/// One frame of the rehearsal: the state that it left, how many writes and flushes its save made,
+/// and where the level stood at its end.
 struct Frame {
   std::size_t state;
   int writes;
+  bool decidesTheWin = false;
+  bool showsTheWin = false;
 };
+
+bool isInTheLevel() {
+  return scenes::currentName() == "GameScene" && QVXUtils::wc && QVXUtils::wc->gum;
+}
+
+/// Whether the level is won, though its ending may not have begun, and whether its panel shows.
+std::pair<bool, bool> winInTheLevel() {
+  if (!isInTheLevel()) {
+    return {false, false};
+  }
+  return {QVXUtils::wc->isWonAsItStands(), QVXUtils::gm->gum->GameWinPanel->activeSelf()};
+}
+
+int firstFrameThat(const std::vector<Frame>& frames, const std::function<bool(const Frame&)>& is) {
+  return static_cast<int>(std::ranges::find_if(frames, is) - frames.begin());
+}
 
 // The real scenes, in a process of their own, are killed at chosen moments while they buy, claim,
 // win and hand out a gift: in a frame drawn with a fixed seed, before, during or after that frame's
 // save. Every save that a kill leaves must be the one that the frame before left, or that frame's
-// own; every frame's save must follow from the one before by whole steps.
+// own; every frame's save must follow from the one before by whole steps; and from the frame in
+// which the level is won, through its ending and its gift, the save holds the win.
 TEST(CrashSoak, AKilledGameLeavesTheSaveAsSomeWholeFrameLeftIt) {
   constexpr int kKills = 240;
   constexpr std::uint64_t kSeed = 1;
   const auto deadline = Clock::now() + std::chrono::minutes(4);
   std::vector<SaveFile::Values> states(1);
+  // Whether the frame that left each state was one of the level's.
+  std::vector<bool> leftInTheLevel(1);
   // Frame 0 is the start, before anything is saved.
   std::vector<Frame> frames{{0, 0}};
   {
@@ -176,28 +202,32 @@ TEST(CrashSoak, AKilledGameLeavesTheSaveAsSomeWholeFrameLeftIt) {
     spendClaimAndWin(folder.path(), [&] {
       if (const auto& values = Engine::current().saveFile().values(); values != states.back()) {
         states.push_back(values);
+        leftInTheLevel.push_back(isInTheLevel());
       }
-      frames.push_back({states.size() - 1, counter.writesThisFrame()});
+      const auto [decided, shown] = winInTheLevel();
+      frames.push_back({states.size() - 1, counter.writesThisFrame(), decided, shown});
       counter.frameEnded();
     });
     ASSERT_EQ(winsOf(states.back(), kGiftLevel), 1);
     ASSERT_EQ(SaveFile(folder.path()).values(), states.back());
   }
   for (std::size_t i = 2; i < states.size(); ++i) {
-    const bool inLevel = numberIn(states[i - 1], "RozaRuvov_Level_Name") == kGiftLevel &&
-                         winsOf(states[i - 1], kGiftLevel) == 0;
-    const std::string trouble = troubleIn(states[i - 1], states[i], inLevel);
+    const std::string trouble = troubleIn(states[i - 1], states[i], leftInTheLevel[i]);
     if (!trouble.empty()) {
       ADD_FAILURE() << "save " << i << ": " << trouble << "; it changed"
                     << changes(states[i - 1], states[i]);
       break;
     }
   }
-  const auto wonIn = std::ranges::find_if(
+  const int wonFrame = firstFrameThat(
       frames, [&](const Frame& frame) { return winsOf(states[frame.state], kGiftLevel) > 0; });
-  ASSERT_NE(wonIn, frames.end());
-  const auto wonFrame = static_cast<int>(wonIn - frames.begin());
-  ASSERT_LE(wonFrame + kGiftFrames, std::ssize(frames));
+  const int panelFrame = firstFrameThat(frames, &Frame::showsTheWin);
+  ASSERT_LT(wonFrame, std::ssize(frames));
+  EXPECT_EQ(wonFrame, firstFrameThat(frames, &Frame::decidesTheWin))
+      << "the win is saved in the frame in which it is decided";
+  ASSERT_GE(panelFrame, wonFrame + kShortestEndingFrames + kGiftFrames)
+      << "the ending plays after the win";
+  ASSERT_LE(panelFrame + Time::kFramesPerSecond, std::ssize(frames));
   std::vector<int> savingFrames;
   for (int frame = 1; frame < std::ssize(frames); ++frame) {
     if (frames[frame].writes > 0) {
@@ -205,16 +235,17 @@ TEST(CrashSoak, AKilledGameLeavesTheSaveAsSomeWholeFrameLeftIt) {
     }
   }
 
-  // Every fourth kill falls in the gift's flight, from the frame of the win on; the others in a
-  // frame that saves.
+  // Every fourth kill falls in the ending or the gift's flight, from the frame of the win on; the
+  // others in a frame that saves.
   Random chance(kSeed);
   std::set<std::size_t> reached;
   int kills = 0;
+  int inTheEnding = 0;
   int inFlight = 0;
   int whileSaving = 0;
   for (; kills < kKills && Clock::now() < deadline; ++kills) {
-    const int frame =
-        kills % 4 == 0 ? chance.range(wonFrame, wonFrame + kGiftFrames) : chance.pick(savingFrames);
+    const int frame = kills % 4 == 0 ? chance.range(wonFrame, panelFrame + Time::kFramesPerSecond)
+                                     : chance.pick(savingFrames);
     const int writes = frames[frame].writes;
     auto moment = static_cast<Moment>(chance.range(0, 3));
     if (moment == Moment::WhileSaving && writes < 2) {
@@ -257,11 +288,17 @@ TEST(CrashSoak, AKilledGameLeavesTheSaveAsSomeWholeFrameLeftIt) {
                        << kWhichFrame.at(static_cast<std::size_t>(moment)) << " left";
     ASSERT_EQ(winsOf(found, kGiftLevel) > 0, numberIn(found, kGiftKey) == 1)
         << kill << ": the save holds a first win and its gift only together";
+    if (frame > wonFrame) {
+      ASSERT_EQ(winsOf(found, kGiftLevel), 1) << kill << ": the win is lost";
+    }
     reached.insert(found == states[after] ? after : before);
-    inFlight += frame > wonFrame && frame < wonFrame + kGiftFrames ? 1 : 0;
+    const int giftFrame = panelFrame - kGiftFrames;
+    inTheEnding += frame > wonFrame && frame < giftFrame ? 1 : 0;
+    inFlight += frame >= giftFrame && frame < panelFrame ? 1 : 0;
     whileSaving += moment == Moment::WhileSaving ? 1 : 0;
   }
   EXPECT_GE(kills, kKills / 4) << "too few kills in the time";
+  EXPECT_GT(inTheEnding, 0);
   EXPECT_GT(inFlight, 0);
   EXPECT_GT(whileSaving, 0);
   EXPECT_GT(reached.size(), states.size() / 3);

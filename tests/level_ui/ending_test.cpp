@@ -314,8 +314,9 @@ TEST_F(LevelInterface, LeavingAWonLevelBeforeItsResultKeepsTheWinItsGiftAndTheHe
   }
 }
 
-/// Leaves a won level through the pause, or closes the game, and finds the win saved once.
-void leaveAndFindTheWinSaved(Driver& game, int level, bool closesTheGame) {
+/// Leaves a won level through the pause, or closes the game, and finds the win saved once, with
+/// these stars.
+void leaveAndFindTheWinSaved(Driver& game, int level, bool closesTheGame, int stars) {
   const auto saved = []() -> GlobalDataRecord& { return Records::get().global; };
   if (!closesTheGame) {
     EXPECT_EQ(leaveThroughThePause(game), "Your win is saved,\nand your heart is kept.");
@@ -325,6 +326,7 @@ void leaveAndFindTheWinSaved(Driver& game, int level, bool closesTheGame) {
   EXPECT_EQ(saved().level_num, level);
   ASSERT_EQ(std::ssize(saved().level_infos), level);
   EXPECT_EQ(saved().level_infos.back()[2], 1) << "one win";
+  EXPECT_EQ(saved().level_infos.back()[0], stars) << "stars";
 }
 
 bool isAShellOnItsExit() {
@@ -334,34 +336,42 @@ bool isAShellOnItsExit() {
   });
 }
 
+/// A level, and the swap that wins it.
+struct WinningMove {
+  std::string header;
+  std::string grid;
+  Cell from;
+  Cell to;
+};
+
+/// The bottom row's match drops the shell on its exit below, with this many moves to play.
+WinningMove shellDrop(int moves) {
+  return {fmt::format("moves {}\ngoals shell:1\nspawn shell:0", moves),
+          "g y g y b\ny b y b g\nt y b g y\nr r b r y",
+          {4, 1},
+          {3, 1}};
+}
+
 TEST_F(LevelInterface, ALevelLeftInAnyFrameAfterItsWinningMatchScoresIsWon) {
   struct Case {
-    const char* header;
-    const char* grid;
-    Cell from;
-    Cell to;
+    WinningMove level;
     /// The moment from which the level is won, though the refresh has not marked it yet.
     bool (*isCounted)();
   };
   const Case cases[] = {
-      {"moves 9\ngoals r:3", kGrid, {4, 4}, {3, 4}, [] { return QVXUtils::gm->score > 0; }},
-      {"time 30\ngoals r:3", kGrid, {4, 4}, {3, 4}, [] { return QVXUtils::gm->score > 0; }},
-      // The bottom row's match drops the shell on its exit below.
-      {"moves 9\ngoals shell:1\nspawn shell:0",
-       "g y g y b\ny b y b g\nt y b g y\nr r b r y",
-       {4, 1},
-       {3, 1},
-       [] { return isAShellOnItsExit() || goals().spawnTreasuerType[0] <= 0; }},
+      {{"moves 9\ngoals r:3", kGrid, {4, 4}, {3, 4}}, [] { return QVXUtils::gm->score > 0; }},
+      {{"time 30\ngoals r:3", kGrid, {4, 4}, {3, 4}}, [] { return QVXUtils::gm->score > 0; }},
+      {shellDrop(9), [] { return isAShellOnItsExit() || goals().spawnTreasuerType[0] <= 0; }},
       // The climber is one of the three in the match.
-      {"moves 9\ngoals climber-r:1\nspawn climber:0",
-       "g y g y b\nmr r b r y\ny b y b g\nb g b g y",
-       {4, 3},
-       {3, 3},
+      {{"moves 9\ngoals climber-r:1\nspawn climber:0",
+        "g y g y b\nmr r b r y\ny b y b g\nb g b g y",
+        {4, 3},
+        {3, 3}},
        [] { return goals().upMonsterCollected[colour_slot::kRed] <= 0; }},
   };
   // The goals are refreshed every 0.2 s: six frames, after each of which the win may come.
   constexpr int kFramesPerRefresh = 6;
-  for (const Case& level : cases) {
+  for (const auto& [level, isCounted] : cases) {
     std::set<int> framesBeforeTheRefresh;
     for (int lead = 0; lead < kFramesPerRefresh; ++lead) {
       // From the frame after the goal is counted to the one in which the refresh marks it done.
@@ -374,7 +384,7 @@ TEST_F(LevelInterface, ALevelLeftInAnyFrameAfterItsWinningMatchScoresIsWon) {
           open(4, level.header, level.grid);
           game->step(lead);
           game->swap(level.from, level.to);
-          game->waitUntil(level.isCounted, "the winning match");
+          game->waitUntil(isCounted, "the winning match");
           game->step(frames);
           // The goals' flags as the refresh has left them.
           refreshed = goals().isPlayerWon();
@@ -385,12 +395,118 @@ TEST_F(LevelInterface, ALevelLeftInAnyFrameAfterItsWinningMatchScoresIsWon) {
             EXPECT_FALSE(goals().isPlayerWon()) << "asking changes nothing";
             EXPECT_EQ(isAShellOnItsExit(), onItsExit);
           }
-          leaveAndFindTheWinSaved(*game, 4, closesTheGame);
+          leaveAndFindTheWinSaved(*game, 4, closesTheGame, GameUIManager::kStarCount);
         }
       }
     }
     EXPECT_GE(std::ssize(framesBeforeTheRefresh), kFramesPerRefresh - 1)
         << level.header << ": every frame is tried";
+  }
+}
+
+/// The result of level 4 as it is saved: stars, best score and wins; all 0 before its first win.
+std::array<int, 3> savedResultOfLevel4() {
+  const auto& results = Records::get().global.level_infos;
+  if (results.size() < 4) {
+    return {};
+  }
+  return {results[3].at(0), results[3].at(1), results[3].at(2)};
+}
+
+// However the game ends after the frame in which the level is won, the save has the win: from that
+// frame to the panel it holds the level reached, one win and the stars that the goals have earned,
+// and the panel then raises the best score by the bonus's points.
+TEST_F(LevelInterface, AWonLevelIsSavedFromTheFrameOfItsWinToItsPanelWithTheStarsEarned) {
+  struct Case {
+    WinningMove level;
+    /// The bonus adds points after the win.
+    bool bonus;
+  };
+  const Case cases[] = {
+      {{"moves 1\ngoals r:3", kGrid, {4, 4}, {3, 4}}, false},
+      {{"moves 9\ngoals r:3", kGrid, {4, 4}, {3, 4}}, true},
+      {{"moves 9\ngoals rainbow:1", "w r b r y\ng y g y b\ny b y b g\nb g b g y", {1, 4}, {2, 4}},
+       true},
+      {shellDrop(1), false},
+  };
+  for (const auto& [level, bonus] : cases) {
+    SCOPED_TRACE(level.header);
+    open(4, level.header, level.grid);
+    game->swap(level.from, level.to);
+    int framesWon = 0;
+    int bestOnWinning = 0;
+    while (!game->isVisible("GameWinPanel")) {
+      game->step();
+      const auto [stars, best, wins] = savedResultOfLevel4();
+      if (!goals().isWonAsItStands()) {
+        ASSERT_EQ(wins, 0) << "a win is saved before the level is won";
+        continue;
+      }
+      if (++framesWon == 1) {
+        bestOnWinning = best;
+      }
+      ASSERT_EQ(wins, 1) << framesWon << " frames after the win";
+      ASSERT_EQ(saved().level_num, 4);
+      // These goals earn all three stars as they are met: the rainbow before its first points, and
+      // the shell before it is taken.
+      ASSERT_EQ(stars, GameUIManager::kStarCount) << framesWon << " frames after the win";
+      ASSERT_EQ(gum().starStatus, stars) << "the bar shows the stars saved";
+    }
+    EXPECT_GT(framesWon, Time::kFramesPerSecond) << "the ending is long";
+    EXPECT_EQ(savedResultOfLevel4(),
+              (std::array{GameUIManager::kStarCount, static_cast<int>(QVXUtils::gm->score), 1}));
+    if (bonus) {
+      EXPECT_GT(QVXUtils::gm->score, bestOnWinning) << "the panel raises the best score";
+    }
+  }
+}
+
+// The match that wins the level sets its shells falling onto their exits; had the player stayed,
+// they would have been taken there. Leaving or closing while they fall keeps the win and the heart.
+TEST_F(LevelInterface, ALevelLeftWhileItsShellsFallOntoTheirExitsIsWon) {
+  struct Case {
+    const char* what;
+    WinningMove level;
+  };
+  // The swap makes a column of three under the shells.
+  const Case cases[] = {
+      {"one shell",
+       {"moves 9\ngoals shell:1\nspawn shell:0",
+        "t y b g y\ng r y b g\nr b g y b\nr g b g y",
+        {1, 3},
+        {2, 3}}},
+      {"two shells over one exit",
+       {"moves 9\ngoals shell:2\nspawn shell:0",
+        "t g y b g\nt y b g y\ng r y b g\nr b g y b\nr g b g y",
+        {1, 3},
+        {2, 3}}},
+      {"the last move",
+       {"moves 1\ngoals shell:1\nspawn shell:0",
+        "t y b g y\ng r y b g\nr b g y b\nr g b g y",
+        {1, 3},
+        {2, 3}}},
+  };
+  // Long after the shells have landed.
+  constexpr int kMostFrames = 3 * Time::kFramesPerSecond;
+  for (const auto& [what, level] : cases) {
+    int framesFalling = 0;
+    bool taken = false;
+    for (int frames = 0; frames < kMostFrames && !taken; ++frames) {
+      const bool closesTheGame = frames % 2 == 1;
+      SCOPED_TRACE(testing::Message() << what << ", " << frames << " frames after the match"
+                                      << (closesTheGame ? ", closed" : ""));
+      open(4, level.header, level.grid);
+      game->swap(level.from, level.to);
+      game->waitUntil([] { return QVXUtils::gm->score > 0; }, "the winning match");
+      game->step(frames);
+      taken =
+          std::ranges::all_of(goals().spawnTreasuerType, [](int wanted) { return wanted <= 0; });
+      framesFalling += taken || isAShellOnItsExit() ? 0 : 1;
+      EXPECT_TRUE(goals().isWonAsItStands());
+      leaveAndFindTheWinSaved(*game, 4, closesTheGame, GameUIManager::kStarCount);
+    }
+    EXPECT_TRUE(taken) << what << ": the shells reach their exits";
+    EXPECT_GE(framesFalling, 3) << what << ": the shells fall for a while";
   }
 }
 
@@ -426,7 +542,8 @@ TEST_F(LevelInterface, AScorePassedOnTheLastMoveIsWonInEveryFrameBeforeTheBoardR
         break;
       }
       ++framesTried;
-      leaveAndFindTheWinSaved(*game, 4, closesTheGame);
+      // A score alone lights no star.
+      leaveAndFindTheWinSaved(*game, 4, closesTheGame, 0);
     }
     EXPECT_GE(framesTried, 6) << "the board is still moving after the match";
   }
