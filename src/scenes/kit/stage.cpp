@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "level_ui/screen_fitting.h"
+#include "platform/outside/ad_network.h"
 
 namespace quillby::widgets {
 namespace {
@@ -40,11 +41,35 @@ void pinToTop(Object& group) {
   });
 }
 
-void pinToBottom(Object& group) {
-  keepFitted(group, [&group] {
-    group.localPosition.y = (screen::kDesignSize.y - screen::visibleSize().y) / 2;
-  });
-}
+/// Holds its object on the bottom edge of the window; one that keeps clear of a banner ad there
+/// slides up over it while one shows, and back as it goes.
+class BottomPin : public Component {
+ public:
+  explicit BottomPin(bool clearsBanner) : clearsBanner_(clearsBanner) {}
+
+  void onEnable() override {
+    lift_ = wantedLift();
+    place();
+  }
+  void onUpdate() override {
+    // In real time, as a paused level's banner comes and goes too.
+    const float step = kBannerClearance / kBannerSlideSeconds * Time::toSeconds(Time::step(true));
+    lift_ = std::clamp(wantedLift(), lift_ - step, lift_ + step);
+    place();
+  }
+
+ private:
+  [[nodiscard]] float wantedLift() const {
+    return clearsBanner_ && BannerView::isShownAt(BannerView::Position::Bottom) ? kBannerClearance
+                                                                                : 0;
+  }
+  void place() {
+    object().localPosition.y = (screen::kDesignSize.y - screen::visibleSize().y) / 2 + lift_;
+  }
+
+  bool clearsBanner_;
+  float lift_ = 0;
+};
 
 }  // namespace
 
@@ -67,7 +92,17 @@ Ref<Backdrop> backdrop(Object& scene, std::string_view picture) {
 
 Ref<Object> pinned(Object& parent, std::string name, Edge edge) {
   Object& group = parent.addChild(std::move(name));
-  (edge == Edge::Top ? pinToTop : pinToBottom)(group);
+  if (edge == Edge::Top) {
+    pinToTop(group);
+  } else {
+    group.add<BottomPin>(false);
+  }
+  return group;
+}
+
+Ref<Object> pinnedAboveBanner(Object& parent, std::string name) {
+  Object& group = parent.addChild(std::move(name));
+  group.add<BottomPin>(true);
   return group;
 }
 
