@@ -41,12 +41,16 @@ void pinToTop(Object& group) {
   });
 }
 
-/// Holds its object on the bottom edge of the window; one that keeps clear of a banner ad there
-/// slides up over it while one shows, and back as it goes.
-class BottomPin : public Component {
- public:
-  explicit BottomPin(bool clearsBanner) : clearsBanner_(clearsBanner) {}
+void pinToBottom(Object& group) {
+  keepFitted(group, [&group] {
+    group.localPosition.y = (screen::kDesignSize.y - screen::visibleSize().y) / 2;
+  });
+}
 
+/// Holds its object on the bottom edge of the window, and slides it up over a banner ad there
+/// while one shows, and back as it goes.
+class ClearOfBanner : public Component {
+ public:
   void onEnable() override {
     lift_ = wantedLift();
     place();
@@ -59,15 +63,13 @@ class BottomPin : public Component {
   }
 
  private:
-  [[nodiscard]] float wantedLift() const {
-    return clearsBanner_ && BannerView::isShownAt(BannerView::Position::Bottom) ? kBannerClearance
-                                                                                : 0;
+  [[nodiscard]] static float wantedLift() {
+    return BannerView::isShownAt(BannerView::Position::Bottom) ? kBannerClearance : 0;
   }
   void place() {
     object().localPosition.y = (screen::kDesignSize.y - screen::visibleSize().y) / 2 + lift_;
   }
 
-  bool clearsBanner_;
   float lift_ = 0;
 };
 
@@ -92,17 +94,13 @@ Ref<Backdrop> backdrop(Object& scene, std::string_view picture) {
 
 Ref<Object> pinned(Object& parent, std::string name, Edge edge) {
   Object& group = parent.addChild(std::move(name));
-  if (edge == Edge::Top) {
-    pinToTop(group);
-  } else {
-    group.add<BottomPin>(false);
-  }
+  (edge == Edge::Top ? pinToTop : pinToBottom)(group);
   return group;
 }
 
 Ref<Object> pinnedAboveBanner(Object& parent, std::string name) {
   Object& group = parent.addChild(std::move(name));
-  group.add<BottomPin>(true);
+  group.add<ClearOfBanner>();
   return group;
 }
 
