@@ -67,6 +67,9 @@ for display in "" ":$absent"; do
   (
     unset SDL_VIDEODRIVER WAYLAND_DISPLAY XDG_RUNTIME_DIR DISPLAY
     [[ -z $display ]] || export DISPLAY=$display
+    # Else the message bus library, which the sound library asks, tries to start a bus on that
+    # display, and keeps a buffer of it that the sanitizers' build reports as a leak.
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-bus
     refuses 2 "cannot open a window: there is no display" quillby
   )
 done
