@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
     return complain(error, kBadUsage);
   } catch (const DataFolderUnusable& error) {
     return complain(error, kBadUsage);
+  } catch (const NoWindow& error) {
+    return complain(error, kBadUsage);
   } catch (const std::exception& error) {
     return complain(error, EXIT_FAILURE);
   }

@@ -57,6 +57,23 @@ refuses 1 wrong.play:2 playtest script wrong.play
 [[ $("$bin/quillby" --help) == *--data-dir* ]] || fail "quillby --help lists no options"
 [[ $("$bin/playtest" --help) == *screenshot* ]] || fail "playtest --help lists no steps"
 
+# With no display, or one that is not there, the game says so in one line of its own: the display
+# libraries' complaints (Wayland's of a missing XDG_RUNTIME_DIR) are not shown.
+absent=90
+while [[ -e /tmp/.X11-unix/X$absent ]]; do
+  ((absent += 1))
+done
+for display in "" ":$absent"; do
+  (
+    unset SDL_VIDEODRIVER WAYLAND_DISPLAY XDG_RUNTIME_DIR DISPLAY
+    [[ -z $display ]] || export DISPLAY=$display
+    # Else the message bus library, which the sound library asks, tries to start a bus on that
+    # display, and keeps a buffer of it that the sanitizers' build reports as a leak.
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-bus
+    refuses 2 "cannot open a window: there is no display" quillby
+  )
+done
+
 # Without a sound device the game runs, keeps a second one out of its folder, and ends cleanly.
 "$bin/quillby" &
 game=$!

@@ -165,6 +165,33 @@ TEST_F(LevelInterface, TheComboTextAndTheOverlaysCanBeShownOnTheirOwn) {
   EXPECT_FALSE(GameData::IsMouseOveEngineUI());
 }
 
+TEST_F(LevelInterface, APraiseGivesWayToTheBannerOfTheMetTargets) {
+  open(7, "moves 9\ngoals g:90");
+  const auto praise = [] { QVXUtils::gm->animScript->doAnim(animType::COMBOGREAT, 0, 0); };
+  // How much of the praise shows.
+  const auto shown = [this] {
+    const Object* word = game->find("Great");
+    return word != nullptr && word->isActive() ? word->tint.a : 0.f;
+  };
+  praise();
+  game->step(3);
+  ASSERT_EQ(shown(), 1);
+
+  gum().showTargetComplete();
+  game->step();
+  EXPECT_EQ(shown(), 0) << "gone as the banner comes";
+  praise();
+  for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
+    EXPECT_EQ(shown(), 0) << "while the banner passes, frame " << frame;
+    game->step();
+  }
+
+  game->wait(3);
+  praise();
+  game->step(3);
+  EXPECT_EQ(shown(), 1) << "once it has passed";
+}
+
 TEST_F(LevelInterface, ABeatenBearFallsAndItsTallyShowsBareCounts) {
   open(7, "moves 1\ngoals r:3\nbear");
   matchApples();

@@ -395,6 +395,48 @@ TEST_F(Promotion, TheShippedPageListsPicturesNamedAfterTheirApps) {
   EXPECT_FALSE(game->isVisible("ShippedAppsPage"));
 }
 
+TEST_F(Promotion, AnAppsNameIsShownOnOneLine) {
+  // The second breaks into two lines at the width of its place; the third is too wide for it even
+  // at the smallest size.
+  const std::vector<std::string> names{"Pond", "Night Garden 0", std::string(30, 'W')};
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    const std::string file = fmt::format("{},org.example.app{}.jpg", names[index], index);
+    ASSERT_TRUE(writeFile(folder.path() / file, picture()));
+  }
+  game.emplace(DriverOptions{.bench = [this](Object& scene) {
+    Object& root = *widgets::interfaceRoot(scene);
+    buildShippedAppsPage(root, *widgets::button(root, "open", {})).loadpath = folder.path();
+  }});
+  game->tap("open");
+  game->wait(1);
+  const Image screen = game->capture();
+  const auto isInk = [&screen](int x, int y) {
+    const std::uint8_t* pixel = &screen.pixels.at(4 * ((screen.height - 1 - y) * screen.width + x));
+    return pixel[2] < 100 && pixel[0] > 60;
+  };
+  constexpr int kPlaceWidth = 140;
+  constexpr int kReach = 36;
+  const auto rows = game->require("list/content").children();
+  ASSERT_EQ(rows.size(), names.size());
+  for (const Object* row : rows) {
+    const Object& name = row->child("name");
+    const glm::ivec2 start = game->screenPoint(name);
+    int lowest = start.y + kReach;
+    int highest = start.y - kReach;
+    for (int y = start.y - kReach; y <= start.y + kReach; ++y) {
+      for (int x = start.x; x < start.x + kPlaceWidth; ++x) {
+        if (isInk(x, y)) {
+          lowest = std::min(lowest, y);
+          highest = std::max(highest, y);
+        }
+      }
+    }
+    const float size = name.require<Label>().style.size;
+    EXPECT_GT(highest - lowest, size / 3) << name.require<Label>().text << " is shown";
+    EXPECT_LT(highest - lowest, 1.5f * size) << name.require<Label>().text << " is on one line";
+  }
+}
+
 TEST_F(Promotion, ByDefaultNothingIsRequestedOrOffered) {
   game.emplace(DriverOptions{.scene = "LoadScene"});
   EXPECT_THAT(logging::take(logging::Level::Error), IsEmpty());

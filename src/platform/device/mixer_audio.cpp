@@ -1,12 +1,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <map>
 
 #include "platform/core/log.h"
 #include "platform/device/audio.h"
+#include "platform/device/hush.h"
 
 namespace quillby {
 namespace {
@@ -74,29 +73,6 @@ class MixerAudio : public AudioDevice {
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, &Mix_FreeMusic};
   bool musicPaused_ = false;
   bool suspended_ = false;
-};
-
-/// Discards standard error while it lives, unless the log is verbose. The system's sound libraries
-/// print a page of complaints when they find no device.
-class Hush {
- public:
-  Hush() {
-    if (const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC); sink >= 0) {
-      if (saved_ >= 0 && !logging::isVerbose()) {
-        dup2(sink, STDERR_FILENO);
-      }
-      close(sink);
-    }
-  }
-  Hush(const Hush&) = delete;
-  Hush& operator=(const Hush&) = delete;
-  ~Hush() {
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-
- private:
-  int saved_ = dup(STDERR_FILENO);
 };
 
 }  // namespace

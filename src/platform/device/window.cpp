@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/device/hush.h"
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/render/surface.h"
@@ -39,23 +40,7 @@ class Window {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-      // Without a desktop SDL falls back on a window that nobody can see.
-      if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") &&
-          SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
-        throw std::runtime_error("cannot open a window: there is no display");
-      }
-      const glm::ivec2 size = firstSize();
-      window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     size.x, size.y,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    }
-    if (window_) {
-      target_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    }
-    if (!target_) {
-      throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
-    }
+    openWindow(title);
     const glm::ivec2 smallest = screen::kDesignSize / 2.f;
     SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
     if (const Picture* picture = art::find(icon)) {
@@ -93,6 +78,29 @@ class Window {
   }
 
  private:
+  void openWindow(const std::string& title) {
+    // The display libraries that SDL tries in turn say why they cannot be used; the one line
+    // thrown says it for all of them.
+    const Hush hush;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      // Without a desktop SDL falls back on a window that nobody can see.
+      if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") &&
+          SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        throw NoWindow("cannot open a window: there is no display");
+      }
+      const glm::ivec2 size = firstSize();
+      window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     size.x, size.y,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    }
+    if (window_) {
+      target_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    }
+    if (!target_) {
+      throw NoWindow(fmt::format("cannot open a window: {}", SDL_GetError()));
+    }
+  }
+
   void measure() {
     glm::ivec2 pixels{1};
     glm::ivec2 points{1};

@@ -1,5 +1,8 @@
 #include "platform/outside/ad_network.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/outside/ad_card.h"
 
 namespace quillby {
@@ -7,13 +10,27 @@ namespace {
 
 constexpr float kLoadSeconds = 0.1f;
 
+std::vector<const BannerView*>& allBanners() {
+  static std::vector<const BannerView*> banners;
+  return banners;
+}
+
 }  // namespace
 
 BannerView::BannerView(std::string unitId, Position position)
-    : unitId_(std::move(unitId)), position_(position) {}
+    : unitId_(std::move(unitId)), position_(position) {
+  allBanners().push_back(this);
+}
 
 BannerView::~BannerView() {
   setShown(false);
+  std::erase(allBanners(), this);
+}
+
+bool BannerView::isShownAt(Position position) {
+  return std::ranges::any_of(allBanners(), [position](const BannerView* banner) {
+    return banner->position_ == position && banner->strip_;
+  });
 }
 
 void BannerView::load(std::function<void()> loaded) {

@@ -18,6 +18,8 @@ class BannerView : public Tracked {
 
   void load(std::function<void()> loaded);
   void setShown(bool shown);
+  /// Whether any banner is on the screen at that edge, which the game may keep clear.
+  [[nodiscard]] static bool isShownAt(Position position);
 
  private:
   std::string unitId_;

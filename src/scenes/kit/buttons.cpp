@@ -140,13 +140,13 @@ Ref<Button> pictureButton(Object& parent, std::string name, std::string_view pic
   return clickable(face->object(), size);
 }
 
-Toggle toggle(Object& parent, std::string name, const RoundButtonOptions& options) {
+Toggle soundSwitch(Object& parent, std::string name, const SwitchOptions& options) {
+  constexpr float kSwitchSize = 80;
   Object& group = parent.addChild(std::move(name), options.at);
-  RoundButtonOptions on = options;
-  on.at = {0, 0};
+  const RoundButtonOptions on{
+      .icon = options.icon, .hue = Hue::Blue, .size = kSwitchSize, .caption = options.caption};
   RoundButtonOptions off = on;
   off.icon += "_off";
-  off.hue = Hue::Grey;
   const Toggle pair{roundButton(group, "on", on), roundButton(group, "off", off)};
   pair.off->object().hide();
   return pair;

@@ -48,8 +48,15 @@ struct Toggle {
   Ref<Button> off;
 };
 
-/// The buttons are the children "on" and "off". The latter is grey, and has the icon whose name
-/// ends in "_off".
-Toggle toggle(Object& parent, std::string name, const RoundButtonOptions& options);
+struct SwitchOptions {
+  std::string icon;
+  std::string caption;
+  Vec2 at{0};
+};
+
+/// The switch of the music or of the sounds, which looks the same in every panel and on the title:
+/// a blue disc with its icon, crossed out while it is off, over its caption. The buttons are the
+/// children "on" and "off"; the latter has the icon whose name ends in "_off".
+Toggle soundSwitch(Object& parent, std::string name, const SwitchOptions& options);
 
 }  // namespace quillby::widgets

@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "level_ui/screen_fitting.h"
+#include "platform/outside/ad_network.h"
 
 namespace quillby::widgets {
 namespace {
@@ -46,6 +47,32 @@ void pinToBottom(Object& group) {
   });
 }
 
+/// Holds its object on the bottom edge of the window, and slides it up over a banner ad there
+/// while one shows, and back as it goes.
+class ClearOfBanner : public Component {
+ public:
+  void onEnable() override {
+    lift_ = wantedLift();
+    place();
+  }
+  void onUpdate() override {
+    // In real time, as a paused level's banner comes and goes too.
+    const float step = kBannerClearance / kBannerSlideSeconds * Time::toSeconds(Time::step(true));
+    lift_ = std::clamp(wantedLift(), lift_ - step, lift_ + step);
+    place();
+  }
+
+ private:
+  [[nodiscard]] static float wantedLift() {
+    return BannerView::isShownAt(BannerView::Position::Bottom) ? kBannerClearance : 0;
+  }
+  void place() {
+    object().localPosition.y = (screen::kDesignSize.y - screen::visibleSize().y) / 2 + lift_;
+  }
+
+  float lift_ = 0;
+};
+
 }  // namespace
 
 Ref<Object> interfaceRoot(Object& scene) {
@@ -68,6 +95,12 @@ Ref<Backdrop> backdrop(Object& scene, std::string_view picture) {
 Ref<Object> pinned(Object& parent, std::string name, Edge edge) {
   Object& group = parent.addChild(std::move(name));
   (edge == Edge::Top ? pinToTop : pinToBottom)(group);
+  return group;
+}
+
+Ref<Object> pinnedAboveBanner(Object& parent, std::string name) {
+  Object& group = parent.addChild(std::move(name));
+  group.add<ClearOfBanner>();
   return group;
 }
 

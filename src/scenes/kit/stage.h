@@ -19,6 +19,18 @@ enum class Edge { Top, Bottom };
 /// are placed in ordinary screen coordinates.
 Ref<Object> pinned(Object& parent, std::string name, Edge edge);
 
+/// The strip of a banner ad, which lies this far from its edge of the window, and how far what
+/// keeps clear of it moves aside. The strip slides in from beyond the edge as fast as that moves,
+/// so that the two never meet.
+inline constexpr float kBannerHeight = 26;
+inline constexpr float kBannerMargin = 4;
+inline constexpr float kBannerClearance = kBannerHeight + 2 * kBannerMargin;
+inline constexpr float kBannerSlideSeconds = 0.15f;
+
+/// A group pinned to the bottom edge that rises over a banner ad there while one shows, so that
+/// the banner covers none of it.
+Ref<Object> pinnedAboveBanner(Object& parent, std::string name);
+
 /// Calls `fit` when the object is shown, and again whenever the window changes size.
 void keepFitted(Object& object, std::function<void()> fit);
 

@@ -1,10 +1,13 @@
 #include "scenes/level/effects.h"
 
 #include "data/audio_player.h"
+#include "engine/game_manager.h"
 #include "level_ui/behaviours/timed_removal.h"
+#include "level_ui/game_ui_manager.h"
 #include "level_ui/hud_pop_up.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/level/board.h"
+#include "scenes/level/ui/level_panels.h"
 
 // Effects are measured in design pixels; a cell is 51.2 across.
 #include "types/pieces/count_down_boom.h"
@@ -151,18 +154,44 @@ Emitters explosion(float size) {
           twinkles(12, size * 3.6f, {kSunlight, kFire}, "fx_star")};
 }
 
-/// Springs its child "word" up, holds it, and lets it drift away.
+/// Whether the banner that says the level's targets are met is passing over the board.
+bool isTargetBannerUp() {
+  const GameManager* gm = QVXUtils::gm.get();
+  return gm != nullptr && gm->gum && gm->gum->targetCompleted &&
+         isPassing(*gm->gum->targetCompleted);
+}
+
+/// Springs its child "word" up, holds it, and lets it drift away. The banner of the met targets
+/// says more, and a word gives way to it: one that is up as the banner comes leaves before the
+/// banner's ribbon, which sweeps in from the side, can reach it, and none shows while it passes.
 class RisingWord : public Component {
  public:
   static constexpr float kSeconds = 1.3f;
 
   void onEnable() override {
     constexpr float kLeaveSeconds = 0.35f;
+    object().tint.a = 1;
+    if (isTargetBannerUp()) {
+      giveWay();
+      return;
+    }
     Object& word = object().child("word").place({0, 0}).setScale(0.2f);
     word.tint.a = 1;
     tween::scale(word, 1, 0.3f).ease(Ease::OutBack);
     tween::moveLocal(word, {0, 46, 0}, kLeaveSeconds).ease(Ease::InQuad).delay(0.9f);
     tween::fade(word, 0, kLeaveSeconds).delay(0.9f);
+  }
+  void onUpdate() override {
+    if (isTargetBannerUp()) {
+      giveWay();
+    }
+  }
+
+ private:
+  /// Takes the whole effect away, its rays and confetti with the word.
+  void giveWay() {
+    object().tint.a = 0;
+    object().destroy();
   }
 };
 

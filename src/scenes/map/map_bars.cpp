@@ -69,10 +69,13 @@ MapTopBar::MapTopBar(Object& root) {
 }
 
 MapBottomBar::MapBottomBar(Object& root) {
-  Object& bar = *pinned(root, "BottomBar", Edge::Bottom);
+  Object& bar = *pinnedAboveBanner(root, "BottomBar");
   bar.sortingOrder = order::kHud;
-  const Vec2 shelf{480, 66};
-  sprite(bar, "shelf", "shelf", {.size = shelf, .at = {0, -368}})->object().add<BoxCollider>(shelf);
+  // Deeper than the window, so that its wood still reaches the edge when the bar rises.
+  const Vec2 shelf{480, 66 + kBannerClearance};
+  sprite(bar, "shelf", "shelf", {.size = shelf, .at = {0, -368 - kBannerClearance / 2}})
+      ->object()
+      .add<BoxCollider>(shelf);
   const auto add = [&](const char* name, const char* icon, const char* caption, Hue hue, float x) {
     return wiggling(roundButton(
         bar, name, {.icon = icon, .hue = hue, .size = 74, .caption = caption, .at = {x, -340}}));

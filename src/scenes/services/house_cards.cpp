@@ -10,7 +10,6 @@ namespace {
 using namespace widgets;
 
 constexpr float kRewardedSeconds = 5;
-constexpr float kBannerHeight = 26;
 
 struct Tip {
   const char* icon;
@@ -89,9 +88,12 @@ Template houseCard(bool rewarded) {
 
 Template houseBanner(Edge edge) {
   return {"HouseBanner", [edge](Object& root) {
-            const float y = (screen::kDesignSize.y - kBannerHeight) / 2;
+            // Clear of the window's edge, which would cut the pill's rounded side.
+            const float side = edge == Edge::Top ? 1 : -1;
+            const float y = side * ((screen::kDesignSize.y - kBannerHeight) / 2 - kBannerMargin);
             Object& strip =
-                pinned(root, "edge", edge)->addChild("strip", {0, edge == Edge::Top ? y : -y});
+                pinned(root, "edge", edge)->addChild("strip", {0, y + side * kBannerClearance});
+            tween::moveLocal(strip, {0, y, 0}, kBannerSlideSeconds).unscaled();
             const Tip& tip = Random::looks().pick(kTips);
             constexpr float kPillHeight = 32;
             constexpr float kShrink = (kBannerHeight - 2) / kPillHeight;

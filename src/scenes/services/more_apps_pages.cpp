@@ -19,9 +19,9 @@ void buildRow(Object& row) {
   auto& view = row.add<ItemView>();
   sprite(row, "card", "card", {.size = Vec2(344, 98)});
   view.icon = sprite(row, "icon", "", {.size = Vec2(kIconSize), .at = {-122, 2}});
-  view.appName =
-      label(row, "name", "",
-            {.align = Align::Left, .wrap = 140, .fit = {140, 72}, .smallest = 15, .at = {-76, 2}});
+  // A name is shown on one line, which shrinks to its place and is cut short beyond that.
+  view.appName = label(row, "name", "",
+                       {.align = Align::Left, .fit = {140, 0}, .smallest = 15, .at = {-76, 2}});
   view.btn =
       withClick(button(row, "get", {.text = "Get", .width = 88, .height = 48, .at = {114, 0}}));
 }

@@ -9,11 +9,14 @@
 #include "map/panels/time_dao_ji_shi.h"
 #include "map_fixture.h"
 #include "platform/outside/desktop.h"
+#include "scenes/kit/stage.h"
 
 namespace quillby {
 namespace {
 
 using Kind = InputEvent::Kind;
+using widgets::kBannerHeight;
+using widgets::kBannerMargin;
 
 std::string sketchWith(std::string_view lines) {
   return fmt::format("moves 20\ncolours b y g r\n{}\n. . . .\n. . . .\n. . . .\n. . . .\n", lines);
@@ -245,6 +248,47 @@ TEST(FlatMap, StartsAtTheNextLevelAndStaysWithinItsBounds) {
     EXPECT_LT(board.position().y, MapMoveEvent::min_y);
     game.send({Kind::Release, {240, -40000}, 0});
     EXPECT_NEAR(board.position().y, MapMoveEvent::min_y, 1e-3f);
+  }
+}
+
+TEST(MapPanels, TheBottomBarRisesOverABannerAndTheBannerKeepsOffTheEdge) {
+  for (const Vec2& window : {Vec2(480, 800), Vec2(360, 800), Vec2(1080, 1920)}) {
+    DriverOptions options = mapAfter(2);
+    options.screenSize = window;
+    Driver game(options);
+    const float density = screen::density();
+    const auto lowestCaption = [&game] {
+      float lowest = 1e6f;
+      for (const char* button : {"home", "spin", "shop", "milestones", "missions"}) {
+        const Object& caption = game.require(fmt::format("BottomBar/{}/caption", button));
+        lowest = std::min(lowest, game.screenPoint(caption).y -
+                                      caption.require<Label>().style.size / 2 * screen::density());
+      }
+      return lowest;
+    };
+    const float atRest = lowestCaption();
+    for (const std::vector<const char*>& visit :
+         {std::vector{"Map1(Clone)/3", "PanelPlay/body/close"},
+          std::vector{"milestones", "PanelSnowMission/close"}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", visit.front(), window.x, window.y));
+      game.tap(visit.front());
+      // As the banner slides in too.
+      for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
+        game.step();
+        if (const Object* strip = game.find("HouseBanner/edge/strip")) {
+          EXPECT_GT(lowestCaption(), game.screenPoint(*strip).y + kBannerHeight / 2 * density)
+              << frame;
+        }
+      }
+      const Object& strip = game.require("HouseBanner/edge/strip");
+      ASSERT_TRUE(strip.isActive());
+      EXPECT_GE(game.screenPoint(strip).y - kBannerHeight / 2 * density,
+                kBannerMargin * density - 0.5f);
+      game.tap(visit.back());
+      game.wait(1);
+      EXPECT_FALSE(game.isVisible("HouseBanner"));
+      EXPECT_FLOAT_EQ(lowestCaption(), atRest);
+    }
   }
 }
 

@@ -48,6 +48,10 @@ Object& banner(Object& root, std::string name, float holdSeconds, Vec2 at) {
 
 }  // namespace
 
+bool isPassing(const Object& banner) {
+  return banner.isActive() && banner.child("band").activeSelf();
+}
+
 void buildBanners(Object& root, GameUIManager& gum) {
   gum.combotxt =
       label(root, "Combo", "",

@@ -35,6 +35,8 @@ void buildBoosters(Object& scene, Object& shelf, GameUIManager& gum);
 void buildTutorial(Object& scene, Object& root, Object& shelf, GameUIManager& gum);
 /// The combo text, the warning of the last moves and the news that the targets are met.
 void buildBanners(Object& root, GameUIManager& gum);
+/// Whether one of those banners is on the screen, from its sweep in to its sweep out.
+bool isPassing(const Object& banner);
 void buildPausePanel(Object& root, GameUIManager& gum);
 void buildContinuePanel(Object& root, GameUIManager& gum);
 void buildGiftPanels(Object& root, GameUIManager& gum);

@@ -32,12 +32,9 @@ Object& page(Object& panel, std::string name, DialogOptions options) {
 
 /// `name` is the one by which `FXToggle` knows the pair.
 GameUIManager::TwoStates buildSwitch(Object& group, const char* caption, std::string_view name,
-                                     RoundButtonOptions look, soundButtonType on,
+                                     const char* icon, Vec2 at, soundButtonType on,
                                      soundButtonType off) {
-  label(group, "caption", caption, {.size = 18, .at = look.at - Vec2(0, 50)});
-  look.hue = Hue::Blue;
-  look.size = 72;
-  const Toggle pair = toggle(group, caption, look);
+  const Toggle pair = soundSwitch(group, caption, {.icon = icon, .caption = caption, .at = at});
   const auto track = [name](Object& half, soundButtonType type) -> Object& {
     half.name = fmt::format("{} Button {}", name, half.name);
     half.add<FXTracker>().IamA = type;
@@ -59,10 +56,9 @@ void buildSwitches(Object& menu, GameUIManager& gum) {
       playClick(AudioPlayer::current->button_click_select);
     }
   });
-  gum.BGMButtons = buildSwitch(group, "Music", "Music", {.icon = "icon_music", .at = {-64, 90}},
-                               MUSIC_ON, MUSIC_OFF);
-  gum.SoundButtons =
-      buildSwitch(group, "Sound", "FX", {.icon = "icon_sound", .at = {64, 90}}, FX_ON, FX_OFF);
+  gum.BGMButtons =
+      buildSwitch(group, "Music", "Music", "icon_music", {-64, 90}, MUSIC_ON, MUSIC_OFF);
+  gum.SoundButtons = buildSwitch(group, "Sound", "FX", "icon_sound", {64, 90}, FX_ON, FX_OFF);
 }
 
 Object& buildMenu(Object& panel, GameUIManager& gum) {

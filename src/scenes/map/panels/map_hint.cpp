@@ -9,7 +9,8 @@ namespace quillby {
 using namespace widgets;
 
 void buildMapHint(Object& root, const MapBottomBar& bar) {
-  Object& hint = *pinned(root, "MapHint", Edge::Bottom);
+  // Its twins of the bottom bar's buttons keep to the bar.
+  Object& hint = *pinnedAboveBanner(root, "MapHint");
   // Over the start panel, which may open while the hint is up.
   hint.sortingOrder = order::kPanel - 3;
   auto& guide = hint.add<LevelScenGuideManager>();

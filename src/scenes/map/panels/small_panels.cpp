@@ -10,9 +10,9 @@ namespace {
 
 using namespace widgets;
 
-void addSwitch(Object& panel, const char* name, const RoundButtonOptions& options, bool isOn,
+void addSwitch(Object& panel, const char* name, const SwitchOptions& options, bool isOn,
                void (GameDataManager::*change)(bool)) {
-  const Toggle pair = toggle(panel, name, options);
+  const Toggle pair = soundSwitch(panel, name, options);
   const auto show = [pair](bool on) {
     pair.on->object().setActive(on);
     pair.off->object().setActive(!on);
@@ -37,9 +37,9 @@ Ref<Object> buildSettingsPanel(Object& root, PanelManager& panels) {
   closeButtonOf(panel)->onClick(panels, &PanelManager::closePanelShow);
   const GlobalDataRecord& data = GameDataManager::Instance->data;
   sprite(panel, "well", "inset", {.size = Vec2(296, 156), .at = {0, 2}});
-  addSwitch(panel, "music", {.icon = "icon_music", .size = 88, .caption = "Music", .at = {-68, 14}},
+  addSwitch(panel, "music", {.icon = "icon_music", .caption = "Music", .at = {-68, 14}},
             data.isMusicOn, &GameDataManager::ChangeMusicState);
-  addSwitch(panel, "sound", {.icon = "icon_sound", .size = 88, .caption = "Sound", .at = {68, 14}},
+  addSwitch(panel, "sound", {.icon = "icon_sound", .caption = "Sound", .at = {68, 14}},
             data.isSoundOn, &GameDataManager::ChangeSoundState);
   button(panel, "done", {.text = "Done", .at = {0, -138}})
       ->onClick(panels, &PanelManager::closePanelShow);
