@@ -180,8 +180,8 @@ void BoardLayout::recolour(std::span<Board* const> candidates) const {
   // starts another line there. On such boards, and for fixed colours, the line gives up the first
   // of its pieces that can take a colour that lines up with nothing, as a calmed cascade's new
   // pieces do.
-  const bool fewColours = std::ranges::count_if(chances, [](int chance) { return chance > 0; }) <=
-                          kFewColours;
+  const bool fewColours =
+      std::ranges::count_if(chances, [](int chance) { return chance > 0; }) <= kFewColours;
   if (!gm->isHexagon() || (!fewColours && !isManual.contains(candidates.front()))) {
     candidates.front()->piece()->slotNum = gm->ranType();
     return;

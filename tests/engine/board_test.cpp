@@ -105,7 +105,11 @@ TEST(Refills, APieceInAHoleComesDownInACalmedCascadeToo) {
   };
   for (const auto& [grid, from, waiting, after, settings] :
        {Case{"t / - / .", {1, 3}, {1, 1}, ". / - / t", R"("boardType": "hexagon")"},
-        Case{". / - / t", {1, 1}, {1, 3}, "t / - / .", R"("boardType": "hexagon", "gravity": "up")"}}) {
+        Case{". / - / t",
+             {1, 1},
+             {1, 3},
+             "t / - / .",
+             R"("boardType": "hexagon", "gravity": "up")"}}) {
     SCOPED_TRACE(settings);
     SmallBoard board(grid, "", settings);
     gm().board(waiting.x, waiting.y).piece()->removePiece();

@@ -49,7 +49,8 @@ TEST(Cascades, AHexagonOfThreeColoursStartsWithoutALineAndAsSoonAsASquare) {
     ASSERT_FALSE(square.lined);
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
       SCOPED_TRACE(fmt::format("{} x {}, seed {}", side, side, seed));
-      const Opening hexagon = open(hexagonOfThreeColours(seed, R"({"boardType": "hexagon"})", side));
+      const Opening hexagon =
+          open(hexagonOfThreeColours(seed, R"({"boardType": "hexagon"})", side));
       EXPECT_FALSE(hexagon.lined);
       EXPECT_EQ(hexagon.framesToTheTurn, square.framesToTheTurn);
       EXPECT_EQ(hexagon.scoreAtTheTurn, 0);
