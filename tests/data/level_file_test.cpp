@@ -201,7 +201,8 @@ TEST(LevelFile, TheBoardsThatCanBePlayedPass) {
     EXPECT_NO_THROW(sketch::read(text)) << text;
   }
   // Fixed colours in a line of pieces out of play, or of none.
-  for (const char* board : {"r r Fr .", "r r! r .", "r r hr .", ". . . .\nr r #r .", "r . r r"}) {
+  for (const char* board :
+       {"r r Fr .", "r r! r .", "r r hr .", "r r T1Br .", ". . . .\nr r #r .", "r . r r"}) {
     EXPECT_NO_THROW(scored(board)) << board;
   }
   // A row lines up on squares only; a slant is a line on hexagons.

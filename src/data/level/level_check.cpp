@@ -364,10 +364,10 @@ class LevelCheck {
     const int index = info_.cellIndex(cell);
     const int top = layout_.layersAt(index).panelArray.back();
     // Ice keeps its piece in place but in play; the other covers keep theirs out of play, and a
-    // slate may start face down.
+    // slate anywhere in the stack may start face down and hide it.
     const bool inPlay =
-        top == panel_type::kLocked ||
-        (panel_type::holds(top) == panel_type::Hold::Piece && top != panel_type::kFlipSlate);
+        (top == panel_type::kLocked || panel_type::holds(top) == panel_type::Hold::Piece) &&
+        !layout_.hasPanel(index, panel_type::kFlipSlate);
     const bool startsEmpty = !layout_.EmptyPieceArray.empty() && layout_.EmptyPieceArray[index];
     return inPlay && !startsEmpty && layout_.pieceArray[index] == piece_type::kNormal
                ? layout_.colorArray[index]
