@@ -12,6 +12,8 @@ namespace quillby {
 namespace {
 
 constexpr int kMostPrematchCalls = 10000;
+/// With more colours than this, a colour drawn at random seldom lines up.
+constexpr int kFewColours = 3;
 
 bool takesSkinTag(int type) {
   return type == panel_type::kSnowMonster || type == panel_type::kFlipSlate ||
@@ -152,16 +154,50 @@ bool BoardLayout::findPrematches(int xPos, int yPos) {
     if (!startsLine(cell, direction)) {
       continue;
     }
-    for (Board* candidate :
-         {cell.getBoardFromDirection(direction, 2), cell.boardEnumToReference(direction), &cell}) {
+    Board* outer = cell.getBoardFromDirection(direction, 2);
+    std::vector<Board*> candidates;
+    for (Board* candidate : {outer, cell.boardEnumToReference(direction), &cell}) {
       if (!isManual.contains(candidate)) {
-        candidate->piece()->slotNum = gm->ranType();
-        break;
+        candidates.push_back(candidate);
       }
+    }
+    if (candidates.empty() && hexagon) {
+      // A level's fixed colours are laid out for a square board, and may line up along the slants
+      // of a hexagon, where they give way.
+      candidates.push_back(outer);
+    }
+    if (!candidates.empty()) {
+      recolour(candidates);
     }
     return true;
   }
   return false;
+}
+
+void BoardLayout::recolour(std::span<Board* const> candidates) const {
+  const std::vector<int> chances = gm->ranTypeChances();
+  // A cell of a hexagon meets three lines, and with three colours a colour drawn at random mostly
+  // starts another line there. On such boards, and for fixed colours, the line gives up the first
+  // of its pieces that can take a colour that lines up with nothing, as a calmed cascade's new
+  // pieces do.
+  const bool fewColours =
+      std::ranges::count_if(chances, [](int chance) { return chance > 0; }) <= kFewColours;
+  if (!gm->isHexagon() || (!fewColours && !isManual.contains(candidates.front()))) {
+    candidates.front()->piece()->slotNum = gm->ranType();
+    return;
+  }
+  std::optional<int> first;
+  for (Board* candidate : candidates) {
+    const int slot = gm->calmColour(candidate->arrayRef, chances);
+    if (!gm->makesLine(*candidate, slot)) {
+      candidate->piece()->slotNum = slot;
+      return;
+    }
+    first = first.value_or(slot);
+  }
+  // Each colour lines up wherever it could go: any colour then, which most often breaks the hold
+  // of the pieces about the first.
+  candidates.front()->piece()->slotNum = *first;
 }
 
 void BoardLayout::randomize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <span>
 
 #include "data/level/level_file.h"
 #include "platform/platform.h"
@@ -41,6 +42,8 @@ class BoardLayout : public Component, public LevelLayout {
   bool colourPiece(Board& cell, int index, int offset);
   void postPrestartMatch();
   bool findPrematches(int xPos, int yPos);
+  /// Gives one of the pieces of a line another colour, the first of them if it can.
+  void recolour(std::span<Board* const> candidates) const;
   int generateNumber();
   void setDefaultStrength(int position);
 

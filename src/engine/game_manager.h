@@ -260,6 +260,8 @@ class GameManager : public Component, public LevelInfo {
   [[nodiscard]] BoardDirection fallDirection() const;
   /// A hole with nothing but holes upstream of it, where new pieces wait out of sight.
   [[nodiscard]] bool isOffStage(const Board& cell) const;
+  /// A hole in sight upstream of the cell holds a piece, which comes down to it or past it.
+  [[nodiscard]] bool isFedThroughAHole(const Board& cell) const;
   [[nodiscard]] std::vector<Vec3> getVectorEffect(int x, int y) const;
   void SpawMonster();
 

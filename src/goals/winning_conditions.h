@@ -129,6 +129,8 @@ class WinningConditions : public Component, public LevelGoals {
   /// At rest but for the powers that only keep the turn closed after their last hit: the end of
   /// a won level, which has no turn to give, waits for nothing more.
   [[nodiscard]] bool isBoardStill() const;
+  /// A treasure rests on an exit, and the next refresh of the goals takes it.
+  [[nodiscard]] bool isTreasureWaiting() const;
   void validateWinLose();
   /// Closes the level for good and shows the result.
   void noBuyMoves();

@@ -101,6 +101,10 @@ bool WinningConditions::isClimberEscaping() const {
          !arrivals(upMonsterList, upMonsterGoal).empty();
 }
 
+bool WinningConditions::isTreasureWaiting() const {
+  return isTreasureGame && !arrivals(treasureList, treasureGoal).empty();
+}
+
 bool WinningConditions::areColoursCollected() const {
   const bool monstersRemain = isRandomMonsterGame && randomMonsterNeed > 0;
   const bool collected = !monstersRemain && std::ranges::none_of(gm->slotList, [this](int slot) {

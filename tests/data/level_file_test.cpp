@@ -149,6 +149,9 @@ TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
        "typeWeight: the colours that drop in are 1"},
       {"colours 4\n. . . .\nset IsRandomtype True\nset typeWeight 5 5 5 5 5",
        "typeWeight: entry 4 is set, but there are 4 kinds"},
+      // The removal of lines at the start leaves fixed colours alone.
+      {"r r r .", "colorArray: the fixed colours at 1,1, 2,1 and 3,1 line up"},
+      {"r . .\nIr . .\nr . .", "colorArray: the fixed colours at 1,1, 1,2 and 1,3 line up"},
       // Goals that are met before the first move, while the level ends once they are.
       {"goals r:4\n. . . .\nset numToGet[3] 0", "isMultiCollectGame: "},
       {"goals line:2\n. . . .\nset SpecialHVNeed 0", "it ends before the first move"},
@@ -197,12 +200,23 @@ TEST(LevelFile, TheBoardsThatCanBePlayedPass) {
         "set numToGet[3] 0"}) {
     EXPECT_NO_THROW(sketch::read(text)) << text;
   }
+  // Fixed colours in a line of pieces out of play, or of none.
+  for (const char* board :
+       {"r r Fr .", "r r! r .", "r r hr .", "r r T1Br .", ". . . .\nr r #r .", "r . r r"}) {
+    EXPECT_NO_THROW(scored(board)) << board;
+  }
   // A row lines up on squares only; a slant is a line on hexagons.
   Settings::current().boardType = BoardType::Hexagon;
   EXPECT_THAT([&] { scored(". . . ."); }, ThrowsMessage<LevelFileError>(HasSubstr("no line")));
   EXPECT_NO_THROW(scored("frameless\n- . .\n. . -"));
   EXPECT_NO_THROW(scored("frameless\n. - -\n. . .\n- - ."));
+  // Fixed colours on a slant: the game gives them other colours there, and an author is told.
+  const LevelFile slant = scored(". . r\nr r .");
+  EXPECT_THAT([&] { slant.check("f.xml", LevelFile::Reader::Author); },
+              ThrowsMessage<LevelFileError>(HasSubstr("2,1 and 3,2 line up on hexagons")));
+  EXPECT_NO_THROW(scored(". . . .\nr r r ."));
   Settings::current() = {};
+  EXPECT_NO_THROW(slant.check("f.xml", LevelFile::Reader::Author));
 }
 
 TEST(LevelFile, EveryListIsAsLongAsTheBoardNeedsAndAMissingOneIsNamed) {

@@ -94,6 +94,46 @@ TEST(Refills, ARunawayCascadeStillFallsOnSquaresAndAppearsInPlaceOnHexagons) {
   }
 }
 
+TEST(Refills, APieceInAHoleComesDownInACalmedCascadeToo) {
+  struct Case {
+    const char* grid;
+    /// Where the piece comes from into the hole, and the cell that waits beyond it.
+    Cell from;
+    Cell waiting;
+    const char* after;
+    const char* settings;
+  };
+  for (const auto& [grid, from, waiting, after, settings] :
+       {Case{"t / - / .", {1, 3}, {1, 1}, ". / - / t", R"("boardType": "hexagon")"},
+        Case{". / - / t",
+             {1, 1},
+             {1, 3},
+             "t / - / .",
+             R"("boardType": "hexagon", "gravity": "up")"}}) {
+    SCOPED_TRACE(settings);
+    SmallBoard board(grid, "", settings);
+    gm().board(waiting.x, waiting.y).piece()->removePiece();
+    gm().board(1, 2).setPiece(gm().board(from.x, from.y).piece());
+    gm().board(from.x, from.y).setPiece(nullptr);
+    gm().currentCombo = 25;
+    gm().unsettle();
+    board.settle();
+    EXPECT_EQ(SmallBoard::picture(), after);
+  }
+}
+
+TEST(Refills, AClimberTakesNoPlaceThatAPieceInAHoleIsComingTo) {
+  SmallBoard board("# . # / # - # / # . #", "goals climber-y:3\nspawn climber:100");
+  gm().board(2, 1).piece()->removePiece();
+  gm().board(2, 2).setPiece(gm().board(2, 3).piece());
+  gm().board(2, 3).setPiece(nullptr);
+  gm().SpawMonster();
+  EXPECT_FALSE(gm().board(2, 1).isFilled());
+  gm().unsettle();
+  board.settle();
+  EXPECT_FALSE(gm().board(2, 2).isFilled());
+}
+
 TEST(PanelStacks, LayersAddUpAreOrderedAndWearOffFromTheTop) {
   SmallBoard board(kOpen);
   Board& cell = gm().board(1, 1);
@@ -207,6 +247,18 @@ TEST(Layout, ARandomOneKeepsItsLimitsAndTheLevelCanBeReadAgain) {
   layout.currentLevel = store::getInt("RozaRuvov_Level_Name");
   layout.LoadLevelInformation();
   EXPECT_EQ(layout.panelArray, fromFile);
+}
+
+TEST(Layout, FixedColoursThatLineUpOnlyOnHexagonsGiveWayThere) {
+  // Red at 1,1 and 2,1 and 3,2 stand on a slant of a hexagon.
+  for (const bool hexagon : {false, true}) {
+    SmallBoard board(". . r / r r .", "", hexagon ? R"("boardType": "hexagon")" : "");
+    EXPECT_EQ(gm().score, 0);
+    const auto slot = [](int x, int y) { return gm().board(x, y).piece()->slotNum; };
+    EXPECT_EQ(slot(1, 1), colour_slot::kRed);
+    EXPECT_EQ(slot(2, 1), colour_slot::kRed);
+    EXPECT_EQ(slot(3, 2) == colour_slot::kRed, !hexagon);
+  }
 }
 
 TEST(Layout, AMissingLevelLeadsToTheMapWithOneErrorAndNoHeartTaken) {

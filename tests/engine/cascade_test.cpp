@@ -9,11 +9,14 @@ constexpr int kLevel = 100;
 /// Far longer than any end takes on a square board of three colours.
 constexpr float kPatienceSeconds = 60;
 
-/// An open 8 x 8 board of three colours, on hexagons (they line up three ways) by the settings.
-DriverOptions hexagonOfThreeColours(std::uint64_t seed, std::string settings) {
+/// An open board of three colours, on hexagons (they line up three ways) by the settings.
+DriverOptions hexagonOfThreeColours(std::uint64_t seed, std::string settings, int side = 8) {
   std::string sketch = "moves 30\ncolours b y r\ngoals b:999 y:999 r:999\n";
-  for (int row = 0; row < 8; ++row) {
-    sketch += ". . . . . . . .\n";
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column) {
+      sketch += ". ";
+    }
+    sketch += "\n";
   }
   return {.seed = seed,
           .scene = "GameScene",
@@ -22,6 +25,39 @@ DriverOptions hexagonOfThreeColours(std::uint64_t seed, std::string settings) {
           .stored = {{"global_item_level_num", kLevel - 1}, {"global_item_isRated", 1}},
           .settings = std::move(settings),
           .inMemory = true};
+}
+
+struct Opening {
+  bool lined;
+  std::int64_t framesToTheTurn;
+  std::int64_t scoreAtTheTurn;
+};
+
+Opening open(DriverOptions options) {
+  Driver game(std::move(options));
+  const GameManager& gm = *QVXUtils::gm;
+  const bool lined = std::ranges::any_of(
+      gm.cells(), [&](Board* cell) { return gm.linesThrough(*cell).countWith(1) > 0; });
+  const std::int64_t start = Time::frameCount();
+  game.waitUntil(Driver::isPlayersTurn, "the first turn");
+  return {lined, Time::frameCount() - start, gm.score};
+}
+
+TEST(Cascades, AHexagonOfThreeColoursStartsWithoutALineAndAsSoonAsASquare) {
+  for (int side = 5; side <= 9; ++side) {
+    const Opening square = open(hexagonOfThreeColours(1, "{}", side));
+    ASSERT_FALSE(square.lined);
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      SCOPED_TRACE(fmt::format("{} x {}, seed {}", side, side, seed));
+      const Opening hexagon =
+          open(hexagonOfThreeColours(seed, R"({"boardType": "hexagon"})", side));
+      EXPECT_FALSE(hexagon.lined);
+      EXPECT_EQ(hexagon.framesToTheTurn, square.framesToTheTurn);
+      EXPECT_EQ(hexagon.scoreAtTheTurn, 0);
+      // The removal of lines gives up with an error only where no colour can break them.
+      EXPECT_THAT(logging::take(logging::Level::Error), testing::IsEmpty());
+    }
+  }
 }
 
 TEST(Cascades, AHexagonOfThreeColoursGivesTheTurnAndEndsOnEverySeed) {

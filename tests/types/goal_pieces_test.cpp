@@ -46,6 +46,25 @@ TEST(GoalPieces, AShellIsCollectedAtItsExit) {
   board.settle();
 }
 
+TEST(GoalPieces, TheTurnWaitsForAShellThatDropsInOntoItsExit) {
+  SmallBoard board(". . / . .", "goals shell:3\nspawn shell:0\nset treasureGoal 1,2");
+  WinningConditions& goals = board.wc();
+  GameManager& gm = SmallBoard::gm();
+  goals.chanceToSpawn = 100;
+  board.hit({1, 2});
+  board.driver().waitUntil([&] { return !goals.treasureList.empty(); }, "a shell");
+  goals.chanceToSpawn = 0;
+  // The board comes to rest before the goals are next refreshed.
+  const std::vector<Cell> exits = std::exchange(goals.treasureGoal, {});
+  board.driver().waitUntil([&] { return gm.isSettled() && PieceDefinition::leavingPieces == 0; },
+                           "the board at rest");
+  goals.treasureGoal = exits;
+  EXPECT_FALSE(gm.acceptsInput());
+  board.driver().waitUntil([&] { return gm.acceptsInput(); }, "the turn");
+  EXPECT_EQ(goals.remaining(Treasure, 0), 2);
+  EXPECT_TRUE(gm.board(1, 2).holds(piece_type::kNormal));
+}
+
 TEST(GoalPieces, NewShellsAreOnlyOfKindsStillWanted) {
   SmallBoard board(". .", "goals shell:2 conch:2\nspawn shell:0");
   EXPECT_THAT((std::array{board.wc().TreasureTypeSpawn(), board.wc().TreasureTypeSpawn()}),

@@ -61,7 +61,7 @@ int check(const Request& request) {
   int status = 0;
   for (const std::string& file : request.files) {
     try {
-      LevelFile::load(file);
+      LevelFile::load(file).check(file, LevelFile::Reader::Author);
     } catch (const LevelFileError& error) {
       report(error);
       status = kFailed;
@@ -85,6 +85,7 @@ void importSketches(const Request& request) {
       if (number == 0) {
         throw LevelFileError(file + ": must begin with a line such as \"level 12\"");
       }
+      level.check(fmt::format("{}: level {}", file, number), LevelFile::Reader::Author);
       if (!levels.emplace(number, std::move(level)).second) {
         throw LevelFileError(fmt::format("{}: level {} is there twice", file, number));
       }
@@ -101,6 +102,7 @@ void edit(const Request& request) {
   LevelFile level = LevelFile::load(request.file);
   applyOperations(level, request.operations);
   const fs::path target = request.out.empty() ? request.file : request.out;
+  level.check(target.string(), LevelFile::Reader::Author);
   LevelEditor(level).SaveLevelInformation(target, numberOf(target));
 }
 

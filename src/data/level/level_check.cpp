@@ -60,8 +60,12 @@ void requireKinds(std::string_view element, const std::vector<T>& values, int ki
 /// Goes through a level, from the sizes that make it safe to index to the rules of its mechanics.
 class LevelCheck {
  public:
-  explicit LevelCheck(const LevelFile& level)
-      : level_(level), info_(level.info), layout_(level.layout), goals_(level.goals) {}
+  LevelCheck(const LevelFile& level, LevelFile::Reader reader)
+      : level_(level),
+        info_(level.info),
+        layout_(level.layout),
+        goals_(level.goals),
+        reader_(reader) {}
 
   void run() const {
     lengths();
@@ -78,6 +82,7 @@ class LevelCheck {
     noCircles(panel_type::kPortalAA, panel_type::kPortalBB, &Layer::tag);
     potsAndJellies();
     lines();
+    fixedColours();
     fitsTheScreen();
     droppingColours();
     goals();
@@ -351,6 +356,45 @@ class LevelCheck {
             kLine, kLine);
   }
 
+  /// The fixed colour of an ordinary piece that a line can take in at the start, or 0.
+  [[nodiscard]] int fixedColourAt(Cell cell) const {
+    if (!info_.contains(cell)) {
+      return 0;
+    }
+    const int index = info_.cellIndex(cell);
+    const int top = layout_.layersAt(index).panelArray.back();
+    // Ice keeps its piece in place but in play; the other covers keep theirs out of play, and a
+    // slate anywhere in the stack may start face down and hide it.
+    const bool inPlay =
+        (top == panel_type::kLocked || panel_type::holds(top) == panel_type::Hold::Piece) &&
+        !layout_.hasPanel(index, panel_type::kFlipSlate);
+    const bool startsEmpty = !layout_.EmptyPieceArray.empty() && layout_.EmptyPieceArray[index];
+    return inPlay && !startsEmpty && layout_.pieceArray[index] == piece_type::kNormal
+               ? layout_.colorArray[index]
+               : 0;
+  }
+
+  /// No line stands at the start that the game could not break by giving a piece another colour.
+  void fixedColours() const {
+    if (reader_ == LevelFile::Reader::Game && !isSquare()) {
+      return;
+    }
+    for (int i = 0; i < info_.cellCount(); ++i) {
+      const Cell first = info_.cellAt(i);
+      for (const auto step : lineSteps()) {
+        const Cell second = step(first);
+        const Cell third = step(second);
+        const int colour = fixedColourAt(first);
+        require(colour == 0 || fixedColourAt(second) != colour || fixedColourAt(third) != colour,
+                "colorArray",
+                "the fixed colours at {},{}, {},{} and {},{} line up{}, so the board would start "
+                "with a line",
+                first.x, first.y, second.x, second.y, third.x, third.y,
+                isSquare() ? "" : " on hexagons");
+      }
+    }
+  }
+
   void fitsTheScreen() const {
     // Twice the distance from the middle, in cells.
     const auto outside = [](int at, int side) { return std::abs(2 * at - side + 1) >= kShownSide; };
@@ -450,12 +494,13 @@ class LevelCheck {
   const LevelInfo& info_;
   const LevelLayout& layout_;
   const LevelGoals& goals_;
+  LevelFile::Reader reader_;
 };
 
 }  // namespace
 
-void LevelFile::check(std::string_view name) const {
-  level_text::within(name, [this] { LevelCheck(*this).run(); });
+void LevelFile::check(std::string_view name, Reader reader) const {
+  level_text::within(name, [this, reader] { LevelCheck(*this, reader).run(); });
 }
 
 }  // namespace quillby

@@ -108,11 +108,16 @@ struct LevelFile {
   /// The ordinary piece's weight for each colour slot.
   std::vector<int> normalWeights = std::vector<int>(colour_slot::kListLength);
 
+  /// Who checks a level. On hexagons, where lines run along slants, the fixed colours of a level
+  /// laid out for square boards may line up; there the game gives them other colours, and only an
+  /// author is told.
+  enum class Reader { Game, Author };
+
   /// Reads and checks a level; `name` is for the error. All four throw `LevelFileError`.
   static LevelFile parse(std::string_view xml, std::string_view name);
   static LevelFile load(const std::filesystem::path& file);
   /// Requires everything that the game relies on.
-  void check(std::string_view name) const;
+  void check(std::string_view name, Reader reader = Reader::Game) const;
   /// Checks the level and then replaces the file, so a saved level always loads.
   void save(const std::filesystem::path& file, int levelNumber) const;
 

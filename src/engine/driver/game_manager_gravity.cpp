@@ -40,6 +40,18 @@ bool GameManager::isOffStage(const Board& cell) const {
   return each == nullptr;
 }
 
+bool GameManager::isFedThroughAHole(const Board& cell) const {
+  // Holes pass pieces on only while a cell beyond them waits, so a piece in one is on its way.
+  const BoardDirection upstream = opposite(fallDirection());
+  for (const Board* each = cell.boardEnumToReference(upstream); each != nullptr;
+       each = each->boardEnumToReference(upstream)) {
+    if (each->panel.is(panel_type::kEmpty) && each->isFilled() && !isOffStage(*each)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void GameManager::gravityCheck() {
   DotCheckGravity = true;
   isCheckingGravity = true;
@@ -66,8 +78,10 @@ bool GameManager::dropPieces(int x, int y) {
   }
   cell->isBeingDelayed = true;
   // In a runaway cascade on hexagons nothing falls any more, and new pieces appear where they are
-  // wanted: their falling columns face their neighbours along two slants each.
-  const bool appears = newPieceMode == NewPieceMethod::Appear || (isRunaway() && isHexagon());
+  // wanted: their falling columns face their neighbours along two slants each. A piece on its way
+  // through a hole still comes down, as it would otherwise stay there in sight.
+  const bool appears = (newPieceMode == NewPieceMethod::Appear || (isRunaway() && isHexagon())) &&
+                       !isFedThroughAHole(*cell);
   start(appears ? appearModePieces(cell) : movePieces(cell));
   return false;
 }

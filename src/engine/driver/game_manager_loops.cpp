@@ -113,9 +113,11 @@ bool GameManager::isSettled() const {
 bool GameManager::acceptsInput() const {
   // The goals look at the limit only once a second, which would leave time for one move too many.
   const bool outOfMoves = QVXUtils::wc->isMaxMovesGame && moves >= QVXUtils::wc->allowedMoves;
+  // A treasure on its exit is taken at the next refresh of the goals, and its cell is refilled,
+  // which must not happen under the player's hand.
   return !Commondata::pause && gameState == GameState::GameActive && canSwap && isMoving == 0 &&
          !isReshuffling() && !isSwapping() && !outOfMoves && PieceDefinition::leavingPieces == 0 &&
-         isSettled();
+         isSettled() && !QVXUtils::wc->isTreasureWaiting();
 }
 
 Routine GameManager::updater() {

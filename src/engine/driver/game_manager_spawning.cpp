@@ -84,7 +84,9 @@ void GameManager::SpawMonster() {
   }
   Board& place = *Random::game().pick(places);
   const int kind = Random::game().pick(kinds);
-  if (!place.holds(piece_type::kMoveUpMonster)) {
+  // A climber in an empty cell that a piece on its way through a hole is coming to, or making
+  // room for, would leave that piece resting in the hole.
+  if (!place.holds(piece_type::kMoveUpMonster) && (place.isFilled() || !isFedThroughAHole(place))) {
     place.spawnNewAppear(pieceTypes.at(piece_type::kMoveUpMonster), kMonsterAppearSeconds, kind);
   }
 }

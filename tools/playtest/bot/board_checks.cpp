@@ -31,6 +31,9 @@ void checkPiece(const GameManager& gm, Board& cell, std::set<const Object*>& vie
   require(inSight != cell.isFaceDown() || gm.isOffStage(cell), cell,
           inSight ? "the view shows through its slate" : "the view is hidden");
   require(gm.linesThrough(cell).countWith(1) == 0, cell, "a line stands unmatched");
+  const bool inAHole =
+      cell.panel.is(panel_type::kEmpty) || cell.panel.is(panel_type::kEmptyNoFalling);
+  require(!inAHole || gm.isOffStage(cell), cell, "a piece rests in a hole");
 }
 
 }  // namespace

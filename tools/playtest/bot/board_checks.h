@@ -7,7 +7,8 @@
 namespace quillby {
 
 /// Throws `DriverError` unless the board is as it must be when the player's turn begins: every
-/// piece has one view, on its cell; no view is left over; no line stands unmatched.
+/// piece has one view, on its cell; no view is left over; no line stands unmatched; no piece rests
+/// in a hole in sight.
 void checkBoard(const GameManager& gm);
 
 /// A digest of the pieces, panels, score and moves.
