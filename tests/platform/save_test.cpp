@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <ranges>
 #include <thread>
 
@@ -48,6 +49,18 @@ class NoRoomForACopy : public FolderCalls {
     return std::nullopt;
   }
 };
+
+/// From now on this process can take only `room` more bytes of memory.
+bool memoryRunsOutAfter(std::size_t room) {
+  std::size_t pages = 0;
+  if (std::ifstream("/proc/self/statm") >> pages; pages == 0) {
+    return false;
+  }
+  rlimit limit{};
+  getrlimit(RLIMIT_AS, &limit);
+  limit.rlim_cur = pages * sysconf(_SC_PAGESIZE) + room;
+  return setrlimit(RLIMIT_AS, &limit) == 0;
+}
 
 /// Runs `body` in a process of its own, once `setUp` has made it what the test needs, and gives
 /// what it reports: empty when all went as it should, "skip" when `setUp` could not.
@@ -383,6 +396,57 @@ TEST_F(Saves, AFullDiskIsLoggedOnceAndCaughtUpWith) {
         });
     EXPECT_EQ(report, "");
   }
+}
+
+// A big save whose -wal holds a killed game's progress, read as the memory runs out at one point or
+// another: where no copy can be made the -wal is read in place, and where even that fails the save
+// is left as it is. The game never ends, and never takes the save for damaged.
+TEST_F(Saves, MemoryRunningOutAsABigSaveIsReadIsNoDamage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers take more room than a limit on memory leaves";
+#endif
+  const std::size_t pictureSize = std::size_t{48} << 20;
+  {
+    const TempFolder earlier;
+    saveIn(earlier.path(), {{"coins", 5}, {"picture", std::string(pictureSize, 'p')}});
+    // The last game was killed, so its progress is still in the journal.
+    SaveFile killed(earlier.path());
+    killed.set("coins", 1005);
+    killed.commit();
+    std::filesystem::copy(earlier.path(), folder.path());
+  }
+  const auto found = contentsOf(folder.path());
+  int progressRead = 0;
+  for (std::size_t room = 50; room <= 160; room += 10) {
+    SCOPED_TRACE(fmt::format("{} MB of memory left", room));
+    const TempFolder place;
+    std::filesystem::copy(folder.path(), place.path());
+    const std::string report = inOwnProcess(
+        [&] { return memoryRunsOutAfter(room << 20); },
+        [&]() -> std::string {
+          try {
+            const SaveFile save(place.path());
+            const auto lines = complaints();
+            if (save.values().empty()) {
+              REPORT_UNLESS(lines.size() == 1 && lines[0].find("left as it is") != std::string::npos,
+                            "it said: {}", fmt::join(lines, " | "));
+              return "left as it is";
+            }
+            const auto& values = save.values();
+            REPORT_UNLESS(values.size() == 2 && values.at("coins") == SaveFile::Value(1005) &&
+                              std::get<std::string>(values.at("picture")).size() == pictureSize,
+                          "the killed game's progress was not read");
+            REPORT_UNLESS(lines.empty(), "it said: {}", fmt::join(lines, " | "));
+            return "read";
+          } catch (const std::bad_alloc&) {
+            return "the game ran out of memory";
+          }
+        });
+    EXPECT_THAT(report, testing::AnyOf("read", "left as it is"));
+    progressRead += report == "read" ? 1 : 0;
+    EXPECT_TRUE(contentsOf(place.path()) == found) << "the save was changed";
+  }
+  EXPECT_GT(progressRead, 0);
 }
 
 TEST_F(Saves, NewTroubleIsLoggedOnceASaveHasGoneThroughAndAMinuteHasPassed) {

@@ -198,7 +198,7 @@ struct Reading {
   bool checksummed = false;
 };
 
-Reading readRows(const std::string& address, int flags, const char* files = nullptr) {
+Reading readRowsOf(const std::string& address, int flags, const char* files) {
   Reading reading;
   sqlite3* opened = nullptr;
   reading.result = sqlite3_open_v2(address.c_str(), &opened, flags, files);
@@ -273,6 +273,16 @@ Reading readRows(const std::string& address, int flags, const char* files = null
   return ended(reading.checksummed ? SQLITE_DONE : SQLITE_MISMATCH);
 }
 
+/// The memory can run out while a big save is read: that is no finding about the file, which is then
+/// read another way or left as it is.
+Reading readRows(const std::string& address, int flags, const char* files = nullptr) {
+  try {
+    return readRowsOf(address, flags, files);
+  } catch (const std::bad_alloc&) {
+    return {.result = SQLITE_NOMEM};
+  }
+}
+
 Reading readAlone(const fs::path& file) {
   return readRows(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
@@ -282,9 +292,9 @@ Reading readAlone(const fs::path& file) {
 Reading readCopy(const fs::path& file) {
   FolderCalls& calls = FolderCalls::current();
   const fs::path journals = journalsOf(file);
-  const std::string copy = fmt::format("/{}", SaveFile::kFileName);
-  MemoryFiles files;
   try {
+    const std::string copy = fmt::format("/{}", SaveFile::kFileName);
+    MemoryFiles files;
     // The exclusive lock of the read needs no -shm.
     for (const std::string_view ending : {"", "-wal", "-journal"}) {
       const fs::path found = ending.empty() ? file : beside(journals, ending);
@@ -297,10 +307,10 @@ Reading readCopy(const fs::path& file) {
       }
       files.put(copy + std::string(ending), std::move(*bytes));
     }
+    return readRows(copy, SQLITE_OPEN_READWRITE, files.name());
   } catch (const std::bad_alloc&) {
-    return {};
+    return {.result = SQLITE_NOMEM};
   }
-  return readRows(copy, SQLITE_OPEN_READWRITE, files.name());
 }
 
 /// The fresh save of a move aside, when it is there and was written whole. Its first write makes
