@@ -50,6 +50,19 @@ class NoRoomForACopy : public FolderCalls {
   }
 };
 
+/// From now on this process can open only `left` more files, as when too many are open.
+bool filesRunOutAfter(int left) {
+  // The log is made before: under the sanitizers its first line reads files of their own.
+  logging::write(logging::Level::Debug, "the files run out");
+  // The lowest free number is the first that a file would take.
+  const int free = dup(0);
+  close(free);
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = free + left;
+  return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
 /// From now on this process can take only `room` more bytes of memory.
 bool memoryRunsOutAfter(std::size_t room) {
   std::size_t pages = 0;
@@ -173,6 +186,28 @@ std::int64_t checksumSavedWith(const SaveFile::Values& values) {
   sqlite3_finalize(row);
   sqlite3_close(database);
   return checksum;
+}
+
+/// A save of 5 coins whose -wal holds a killed game's 1,005, and fails only the checksum.
+std::string saveWithKilledProgress(const std::filesystem::path& folder) {
+  saveIn(folder, {{"coins", 5}, {"level", 3}});
+  return leaveAsKilledAfter(folder / SaveFile::kFileName,
+                            "UPDATE settings SET value = 1005 WHERE key = 'coins'");
+}
+
+/// Starts a game in `folder` and kills it just before its `call`th link, rename or removal;
+/// whether it was killed.
+bool startKilledBeforeFolderCall(const std::filesystem::path& folder, int call) {
+  const pid_t game = fork();
+  if (game == 0) {
+    SaveKiller killer;
+    killer.armFolderCall(1, call);
+    const SaveFile save(folder);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(game, &status, 0);
+  return WIFSIGNALED(status);
 }
 
 /// What a folder holds, by name, seen without opening anything that is not a file.
@@ -784,18 +819,7 @@ TEST_F(Saves, ASaveThatCannotBeReadForAnotherReasonThanDamageIsLeftAsItIs) {
          constexpr uid_t kNobody = 65534;
          return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
        }},
-      {"too many open files",
-       [] {
-         // The log is made before: under the sanitizers its first line reads files of their own.
-         logging::write(logging::Level::Debug, "the files run out");
-         // The lowest free number is the first that a file would take.
-         const int free = dup(0);
-         close(free);
-         rlimit limit{};
-         getrlimit(RLIMIT_NOFILE, &limit);
-         limit.rlim_cur = free;
-         return setrlimit(RLIMIT_NOFILE, &limit) == 0;
-       }},
+      {"too many open files", [] { return filesRunOutAfter(0); }},
   };
   fs::permissions(folder.path(), fs::perms::all);
   for (const Case& trouble : cases) {
@@ -821,6 +845,53 @@ TEST_F(Saves, ASaveThatCannotBeReadForAnotherReasonThanDamageIsLeftAsItIs) {
     EXPECT_EQ(contentsOf(folder.path()), found);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(SaveFile(folder.path()).values(), (SaveFile::Values{{"coins", 5}}));
+  }
+}
+
+// The fresh save of a move that a kill cut short may be the only whole save there is: a start that
+// cannot read it, or cannot lock the folder to read it alone, leaves the folder as it is, with one
+// line, and the next start finishes the move.
+TEST_F(Saves, AMoveCutShortIsLeftAsItIsByAStartThatCannotReadItsFreshSave) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* reason;
+    /// The files that the start can still open: the folder's lock takes one.
+    int filesLeft;
+  };
+  const std::vector<Case> cases{{"no file left for the folder's lock", 0},
+                                {"no file left for the fresh save", 1}};
+  for (const Case& trouble : cases) {
+    SCOPED_TRACE(trouble.reason);
+    const TempFolder place;
+    ASSERT_EQ(saveWithKilledProgress(place.path()), "");
+    const std::map<std::string, std::string> aside = asFirstAside(contentsOf(place.path()));
+    // After the link and the -wal's rename, before the -shm's.
+    ASSERT_TRUE(startKilledBeforeFolderCall(place.path(), 3));
+    complaints();
+    const auto cut = contentsOf(place.path());
+    ASSERT_TRUE(cut.contains("save-fresh.sqlite"));
+    const std::string report = inOwnProcess(
+        [&] { return filesRunOutAfter(trouble.filesLeft); },
+        [&]() -> std::string {
+          const SaveFile save(place.path());
+          REPORT_UNLESS(save.values().empty(), "the save was read");
+          const auto lines = complaints();
+          REPORT_UNLESS(lines.size() == 1 && lines[0].find("left as it is") != std::string::npos,
+                        "it said: {}", fmt::join(lines, " | "));
+          return "";
+        });
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(contentsOf(place.path()), cut);
+    {
+      SaveFile save(place.path());
+      EXPECT_EQ(save.values(), (SaveFile::Values{{"coins", 1005}, {"level", 3}}));
+      EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+      save.set("coins", 6);
+    }
+    std::map<std::string, std::string> kept = contentsOf(place.path());
+    std::erase_if(kept, [](const auto& entry) { return entry.first.starts_with("save."); });
+    EXPECT_EQ(kept, aside);
+    EXPECT_EQ(SaveFile(place.path()).values(), (SaveFile::Values{{"coins", 6}, {"level", 3}}));
   }
 }
 
@@ -1172,25 +1243,12 @@ TEST_F(Saves, AMoveAsideCutShortInAReadOnlyFolderIsFinishedLater) {
     REPORT_UNLESS(disk.mounted(), "no disk");
     {
       const TempFolder earlier;
-      saveIn(earlier.path(), {{"coins", 5}, {"level", 3}});
-      REPORT_UNLESS(leaveAsKilledAfter(earlier.path() / SaveFile::kFileName,
-                                       "UPDATE settings SET value = 1005 WHERE key = 'coins'")
-                        .empty(),
-                    "no journal");
+      REPORT_UNLESS(saveWithKilledProgress(earlier.path()).empty(), "no journal");
       std::filesystem::copy(earlier.path(), folder.path());
     }
     const auto found = contentsOf(folder.path());
-    const pid_t game = fork();
-    if (game == 0) {
-      // After the link and the -wal's rename, before the -shm's.
-      SaveKiller killer;
-      killer.armFolderCall(1, 3);
-      const SaveFile save(folder.path());
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(game, &status, 0);
-    REPORT_UNLESS(WIFSIGNALED(status), "the game was not killed");
+    // After the link and the -wal's rename, before the -shm's.
+    REPORT_UNLESS(startKilledBeforeFolderCall(folder.path(), 3), "the game was not killed");
     REPORT_UNLESS(std::filesystem::exists(folder.path() / "save-unreadable-1.sqlite-wal") &&
                       std::filesystem::exists(folder.path() / "save.sqlite-shm"),
                   "the move was not cut between the renames");

@@ -313,17 +313,39 @@ Reading readCopy(const fs::path& file) {
   }
 }
 
-/// The fresh save of a move aside, when it is there and was written whole. Its first write makes
-/// its table before its rows, so only its checksum shows that the rows are all there.
-std::optional<SaveFile::Values> readyFresh(const fs::path& fresh) {
-  if (!isFile(fresh) || isThere(beside(fresh, "-journal"))) {
-    return std::nullopt;
+/// What is found of the fresh save of a move aside.
+struct Fresh {
+  enum class Kind {
+    None,
+    /// Its writing was cut short: nothing has been moved yet.
+    HalfWritten,
+    /// Written whole: a move is under way.
+    Ready,
+    /// It could not be read for another reason than damage, so it may be either.
+    Unknown,
+  };
+  Kind kind = Kind::None;
+  /// What it holds where it is ready, or why it could not be read.
+  Reading reading;
+};
+
+/// Its first write makes its table before its rows, so only its checksum shows that the rows are
+/// all there; a -journal beside it shows a write that was cut short.
+Fresh findFresh(const fs::path& fresh) {
+  const bool cutShort = isThere(beside(fresh, "-journal"));
+  if (!cutShort && !isThere(fresh)) {
+    return {};
+  }
+  // The game never makes a fresh save that is no file.
+  if (cutShort || !isFile(fresh)) {
+    return {.kind = Fresh::Kind::HalfWritten};
   }
   Reading reading = readAlone(fresh);
-  if (reading.result != SQLITE_DONE || !reading.checksummed) {
-    return std::nullopt;
-  }
-  return std::move(reading.values);
+  const bool read = reading.result == SQLITE_DONE || isDamage(reading.result);
+  const Fresh::Kind kind = !read                   ? Fresh::Kind::Unknown
+                           : reading.checksummed ? Fresh::Kind::Ready
+                                                 : Fresh::Kind::HalfWritten;
+  return {.kind = kind, .reading = std::move(reading)};
 }
 
 /// A fresh save that was never written whole.
@@ -348,8 +370,9 @@ SaveFile::SaveFile(fs::path folder) : folder_(std::move(folder)) {
     // A limit on the size of files then fails the write, as a full disk does, where it would end
     // the game.
     std::signal(SIGXFSZ, SIG_IGN);
-    lockFolder();
-    load();
+    if (lockFolder()) {
+      load();
+    }
   }
 }
 
@@ -363,7 +386,7 @@ SaveFile::~SaveFile() {
 }
 
 // The lock is on the folder itself, so it needs no room on the disk and ends with the process.
-void SaveFile::lockFolder() {
+bool SaveFile::lockFolder() {
   std::error_code error;
   fs::create_directories(folder_, error);
   const bool isFolder = fs::is_directory(folder_, error);
@@ -382,10 +405,19 @@ void SaveFile::lockFolder() {
         fmt::format("cannot keep the save in {}: {}", shown(folder_), std::strerror(ENAMETOOLONG)));
   }
   lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    close(lock_);
+  if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) == 0) {
+    return true;
+  }
+  const int refused = errno;
+  if (lock_ >= 0) {
+    close(std::exchange(lock_, -1));
+  }
+  if (refused == EWOULDBLOCK) {
     throw DataFolderInUse(fmt::format("another Quillby is already using {}", shown(folder_)));
   }
+  // Unlocked, another game could write the same save, or move it aside under this one.
+  leaveAsFound(std::strerror(refused));
+  return false;
 }
 
 void SaveFile::load() {
@@ -462,14 +494,19 @@ void SaveFile::load() {
 // it is finished before anything is read: the save found beside it may be without its journals.
 bool SaveFile::finishCutMove() {
   const fs::path fresh = folder_ / SaveMove::kFreshName;
-  std::optional<Values> ready = readyFresh(fresh);
-  if (!ready) {
+  Fresh found = findFresh(fresh);
+  if (found.kind == Fresh::Kind::Unknown) {
+    // It may hold the only whole save there is, beside a save without its journals.
+    leaveAsFound(sqlite3_errstr(found.reading.result));
+    return true;
+  }
+  if (found.kind != Fresh::Kind::Ready) {
     // Nothing has been moved yet.
     removeFresh(fresh);
     SaveMove(folder_).forgetSecondName();
     return false;
   }
-  values_ = std::move(*ready);
+  values_ = std::move(found.reading.values);
   setAside("the save was found damaged by a game that ended before it had replaced it");
   if (standing_ == Standing::Replaced) {
     // The save is the fresh one, and holds all these values.
@@ -487,7 +524,11 @@ void SaveFile::judge(int result) {
     setAside(findingOf(result));
     return;
   }
-  // Not a finding about the file, which the next start reads again.
+  leaveAsFound(sqlite3_errstr(result));
+}
+
+// Not a finding about the save, which the next start reads again.
+void SaveFile::leaveAsFound(std::string_view reason) {
   values_.clear();
   changed_.clear();
   wholeStateDue_ = false;
@@ -496,7 +537,7 @@ void SaveFile::judge(int result) {
   logging::error(
       "cannot read the save in {} ({}); it is left as it is, and nothing is saved until the game "
       "is started again",
-      shown(folder_), sqlite3_errstr(result));
+      shown(folder_), reason);
 }
 
 void SaveFile::setAside(std::string_view finding) {
@@ -517,8 +558,14 @@ bool SaveFile::replace(std::string_view finding) {
   markAllChanged();
   const fs::path fresh = folder_ / SaveMove::kFreshName;
   // A fresh save that is there already may have begun to move, so it is never written again: it
-  // takes the save's name, and the whole state is then saved there.
-  const bool ready = readyFresh(fresh).has_value();
+  // takes the save's name, and the whole state is then saved there. One that cannot be read now is
+  // left for a later try.
+  const Fresh::Kind found = findFresh(fresh).kind;
+  if (found == Fresh::Kind::Unknown) {
+    logging::debug("the fresh save in {} cannot be read yet", shown(folder_));
+    return false;
+  }
+  const bool ready = found == Fresh::Kind::Ready;
   if (!ready) {
     removeFresh(fresh);
     int result = openFile(fresh, "DELETE");
