@@ -1098,24 +1098,59 @@ TEST_F(Saves, ASecondNameOfTheSaveWithoutAFreshSaveIsTakenBack) {
   }
 }
 
+// What a player leaves who deleted an older aside but not the journal beside it. The folder cannot
+// tell that journal from one that a move put there, and SQLite would play it into a save aside
+// beside it, so a save found damaged goes to the next number at which nothing is there, also where
+// the move is cut short once the save has its second name there.
 TEST_F(Saves, AnOlderAsideWhoseFileWasTakenAwayLeavesTheNextMoveItsOwnNumber) {
   namespace fs = std::filesystem;
-  const TempFolder place;
-  const auto file = place.path() / SaveFile::kFileName;
-  saveIn(place.path(), {{"coins", 5}});
-  ASSERT_EQ(leaveAsKilledAfter(file, "UPDATE settings SET value = 1005 WHERE key = 'coins'"), "");
-  // What a player leaves who deleted an older aside but not the journal beside it.
-  const auto stray = place.path() / "save-unreadable-1.sqlite-wal";
-  ASSERT_TRUE(writeFile(stray, "left behind"));
-  {
-    SaveFile save(place.path());
-    EXPECT_EQ(save.values(), (SaveFile::Values{{"coins", 1005}}));
-    save.set("coins", 6);
+  struct Case {
+    const char* found;
+    std::function<std::string(const fs::path& file)> damage;
+    SaveFile::Values readable;
+    bool wal;
+  };
+  const std::vector<Case> cases{
+      {"a killed game's -wal that fails the checksum",
+       [](const fs::path& file) {
+         return leaveAsKilledAfter(file, "UPDATE settings SET value = 1005 WHERE key = 'coins'");
+       },
+       {{"coins", 1005}},
+       true},
+      {"a save damaged by itself",
+       [](const fs::path& file) {
+         return changeWithSql(file, "ALTER TABLE settings ADD COLUMN note");
+       },
+       {{"coins", 5}},
+       false},
+  };
+  for (const Case& damaged : cases) {
+    for (const bool cut : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", damaged.found, cut ? ", the move cut short" : ""));
+      const TempFolder place;
+      const auto file = place.path() / SaveFile::kFileName;
+      saveIn(place.path(), {{"coins", 5}});
+      ASSERT_EQ(damaged.damage(file), "");
+      const auto stray = place.path() / "save-unreadable-1.sqlite-wal";
+      ASSERT_TRUE(writeFile(stray, "left behind"));
+      // Just after the link, which is the first call on the folder.
+      if (cut) {
+        ASSERT_TRUE(startKilledBeforeFolderCall(place.path(), 2));
+        complaints();
+      }
+      {
+        SaveFile save(place.path());
+        EXPECT_EQ(save.values(), damaged.readable);
+        save.set("coins", 6);
+      }
+      EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-2.sqlite")));
+      EXPECT_EQ(readFile(stray), "left behind");
+      EXPECT_FALSE(fs::exists(place.path() / "save-unreadable-1.sqlite"));
+      EXPECT_TRUE(fs::exists(place.path() / "save-unreadable-2.sqlite"));
+      EXPECT_EQ(fs::exists(place.path() / "save-unreadable-2.sqlite-wal"), damaged.wal);
+      EXPECT_EQ(SaveFile(place.path()).values(), (SaveFile::Values{{"coins", 6}}));
+    }
   }
-  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-2.sqlite")));
-  EXPECT_EQ(readFile(stray), "left behind");
-  EXPECT_TRUE(fs::exists(place.path() / "save-unreadable-2.sqlite-wal"));
-  EXPECT_EQ(SaveFile(place.path()).values(), (SaveFile::Values{{"coins", 6}}));
 }
 
 TEST_F(Saves, AKillDuringTheVeryFirstSaveLeavesASoundSave) {

@@ -503,7 +503,7 @@ bool SaveFile::finishCutMove() {
   if (found.kind != Fresh::Kind::Ready) {
     // Nothing has been moved yet.
     removeFresh(fresh);
-    SaveMove(folder_).forgetSecondName();
+    SaveMove(folder_, SaveMove::Start::TakenUp).forgetSecondName();
     return false;
   }
   values_ = std::move(found.reading.values);
@@ -579,7 +579,7 @@ bool SaveFile::replace(std::string_view finding) {
       return false;
     }
   }
-  const SaveMove move(folder_);
+  const SaveMove move(folder_, ready ? SaveMove::Start::TakenUp : SaveMove::Start::Afresh);
   if (!move.finish()) {
     // The fresh save stays, for a later try or the next start to finish the move.
     logging::debug("the save in {} is not replaced yet", shown(folder_));

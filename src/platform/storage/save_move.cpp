@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/storage/folder_calls.h"
@@ -53,23 +54,39 @@ bool journalsMovedTo(const fs::path& aside) {
 
 }  // namespace
 
-// Each move takes the first free number, so a move that was cut short has one of the numbers that
-// are taken before it: the one that is a second name of the save, or that has journals without a
-// file. Where the save's own name is free, its file has been renamed aside, and the move's is the
-// last name taken.
-SaveMove::SaveMove(const fs::path& folder)
+fs::path SaveMove::numbered(int number) const {
+  return folder_ / fmt::format("save-unreadable-{}.sqlite", number);
+}
+
+// A move that has just found the damage takes the first number at which nothing is there: a
+// journal left under a taken number may be another file's, which SQLite would play into the save
+// aside. A move taken up at a later start may have been cut short, and then has one of the numbers
+// that are taken before the first free one: the one that is a second name of the save or, where
+// links are refused, one that has journals without a file. Where the save's own name is free, its
+// file has been renamed aside, and the move's is the last name taken.
+SaveMove::SaveMove(const fs::path& folder, Start start)
     : folder_(folder), file_(folder / SaveFile::kFileName), fresh_(folder / kFreshName) {
-  const bool fileAside = !anyIsThere(file_, kEndings);
-  fs::path lastTaken;
-  for (int number = 1; aside_.empty(); ++number) {
-    const fs::path aside = folder_ / fmt::format("save-unreadable-{}.sqlite", number);
-    if (!anyIsThere(aside, kEndings)) {
-      aside_ = fileAside && !lastTaken.empty() ? lastTaken : aside;
-    } else if (isOneFile(file_, aside) ||
-               (isThere(file_) && !isThere(aside) && journalsMovedTo(aside))) {
-      aside_ = aside;
-    }
-    lastTaken = aside;
+  std::vector<fs::path> taken;
+  for (int number = 1; anyIsThere(numbered(number), kEndings); ++number) {
+    taken.push_back(numbered(number));
+  }
+  aside_ = numbered(static_cast<int>(taken.size()) + 1);
+  if (start == Start::Afresh) {
+    return;
+  }
+  if (const auto linked = std::ranges::find_if(
+          taken, [&](const fs::path& aside) { return isOneFile(file_, aside); });
+      linked != taken.end()) {
+    aside_ = *linked;
+  } else if (!anyIsThere(file_, kEndings) && !taken.empty()) {
+    aside_ = taken.back();
+  } else if (const auto journalsAside = std::ranges::find_if(
+                 taken,
+                 [&](const fs::path& aside) {
+                   return isThere(file_) && !isThere(aside) && journalsMovedTo(aside);
+                 });
+             journalsAside != taken.end()) {
+    aside_ = *journalsAside;
   }
 }
 

@@ -19,8 +19,16 @@ class SaveMove {
  public:
   static constexpr const char* kFreshName = "save-fresh.sqlite";
 
-  /// The move of the save in `folder`, from where a move that was cut short has come to.
-  explicit SaveMove(const std::filesystem::path& folder);
+  /// Where the move stands when it is taken.
+  enum class Start {
+    /// The damage has just been found, and nothing has been moved.
+    Afresh,
+    /// A fresh save, or a second name of the save, was there before: a move may have been cut short
+    /// on the way, by a kill or by a step that the folder refused, and is taken up where it stopped.
+    TakenUp,
+  };
+
+  SaveMove(const std::filesystem::path& folder, Start start);
 
   /// The name that the damaged save has, or will have, aside.
   [[nodiscard]] const std::filesystem::path& aside() const { return aside_; }
@@ -32,6 +40,7 @@ class SaveMove {
   void forgetSecondName() const;
 
  private:
+  [[nodiscard]] std::filesystem::path numbered(int number) const;
   [[nodiscard]] bool linked() const;
 
   std::filesystem::path folder_;
