@@ -50,6 +50,34 @@ class NoRoomForACopy : public FolderCalls {
   }
 };
 
+/// Notes each call on a save's folder by its kind, and makes it.
+class FolderCallsNoted : public FolderCalls {
+ public:
+  FolderCallsNoted() { use(this); }
+  ~FolderCallsNoted() override { use(nullptr); }
+  FolderCallsNoted(const FolderCallsNoted&) = delete;
+  FolderCallsNoted& operator=(const FolderCallsNoted&) = delete;
+
+  int link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    calls.emplace_back("link");
+    return FolderCalls::link(from, to);
+  }
+  int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    calls.emplace_back("rename");
+    return FolderCalls::rename(from, to);
+  }
+  int remove(const std::filesystem::path& file) override {
+    calls.emplace_back("remove");
+    return FolderCalls::remove(file);
+  }
+  int flush(const std::filesystem::path& folder) override {
+    calls.emplace_back("flush");
+    return FolderCalls::flush(folder);
+  }
+
+  std::vector<std::string> calls;
+};
+
 /// From now on this process can open only `left` more files, as when too many are open.
 bool filesRunOutAfter(int left) {
   // The log is made before: under the sanitizers its first line reads files of their own.
@@ -1151,6 +1179,18 @@ TEST_F(Saves, AnOlderAsideWhoseFileWasTakenAwayLeavesTheNextMoveItsOwnNumber) {
       EXPECT_EQ(SaveFile(place.path()).values(), (SaveFile::Values{{"coins", 6}}));
     }
   }
+}
+
+// A power cut cannot be made in a test: what is tested is that the folder's names are written to
+// the disk once the fresh save is whole, before the save's own name is given up, and at the end.
+TEST_F(Saves, TheFolderIsFlushedBeforeAndAfterAMoveAside) {
+  saveIn(folder.path(), {{"coins", 5}});
+  ASSERT_EQ(changeWithSql(folder.path() / SaveFile::kFileName, "ALTER TABLE settings ADD COLUMN note"),
+            "");
+  FolderCallsNoted noted;
+  const SaveFile save(folder.path());
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+  EXPECT_THAT(noted.calls, ElementsAre("flush", "link", "rename", "flush"));
 }
 
 TEST_F(Saves, AKillDuringTheVeryFirstSaveLeavesASoundSave) {

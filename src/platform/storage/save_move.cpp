@@ -1,11 +1,8 @@
 #include "platform/storage/save_move.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -95,6 +92,8 @@ bool SaveMove::linked() const {
 }
 
 bool SaveMove::finish() const {
+  // The fresh save's name lasts a power cut before the save's own name is given up.
+  flushNames();
   if (isThere(file_) && !isThere(aside_)) {
     // Where the folder refuses links, as a FAT one does, the file is renamed once its journals are
     // aside: until the fresh save takes its name, the save's name is then free, and the fresh save
@@ -117,15 +116,15 @@ bool SaveMove::finish() const {
     logging::debug("the fresh save does not take the save's name: {}", std::strerror(error));
     return false;
   }
-  const int names = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (names < 0 || fsync(names) != 0) {
-    logging::debug("the moves in {} may not last a power cut: {}", folder_.string(),
-                   std::strerror(errno));
-  }
-  if (names >= 0) {
-    close(names);
-  }
+  flushNames();
   return true;
+}
+
+void SaveMove::flushNames() const {
+  if (const int error = FolderCalls::current().flush(folder_); error != 0) {
+    logging::debug("the names in {} may not last a power cut: {}", folder_.string(),
+                   std::strerror(error));
+  }
 }
 
 void SaveMove::forgetSecondName() const {

@@ -9,7 +9,9 @@ namespace quillby {
 /// keeps beside it. Each step is one link or rename, taken in an order that the folder shows at
 /// every moment: while the fresh save is there, the move is under way, and the next start finishes
 /// it before it reads anything. So a game killed at any moment leaves either the damaged save with
-/// its journals or the fresh one in its place, and never two asides of one save.
+/// its journals or the fresh one in its place, and never two asides of one save. The folder is
+/// flushed before the first step, so that a power cut cannot take the fresh save's name once the
+/// save's own name is given up, and after the last.
 ///
 ///  1. The damaged save gets its aside name as a second name, where the folder allows links.
 ///  2. Its journals are renamed aside.
@@ -42,6 +44,7 @@ class SaveMove {
  private:
   [[nodiscard]] std::filesystem::path numbered(int number) const;
   [[nodiscard]] bool linked() const;
+  void flushNames() const;
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
