@@ -963,6 +963,14 @@ TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
        },
        readAndEnd,
        {progressed}},
+      {"a killed game's -wal, and the file alone damaged too",
+       [&](const fs::path& place) {
+         return columnMore(place) +
+                leaveAsKilledAfter(place / SaveFile::kFileName,
+                                   "UPDATE settings SET value = 1005 WHERE key = 'coins'");
+       },
+       readAndEnd,
+       {progressed}},
       {"another file's hot -journal",
        [](const fs::path& place) { return putForeignHotJournal(place / SaveFile::kFileName); },
        readAndEnd,
@@ -1070,10 +1078,9 @@ TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
             const auto lines = complaints();
             if (write > writes) {
               EXPECT_THAT(lines, IsEmpty()) << "the game that was killed said it";
-            } else if (again == 0) {
-              EXPECT_THAT(lines, ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
             } else {
-              EXPECT_LE(lines.size(), 1) << "the start that was killed may have said it";
+              // A start killed as it finishes the move is killed before it says so.
+              EXPECT_THAT(lines, ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
             }
           }
           std::map<std::string, std::string> kept = contentsOf(place.path());
