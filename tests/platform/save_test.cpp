@@ -491,8 +491,9 @@ TEST_F(Saves, MemoryRunningOutAsABigSaveIsReadIsNoDamage) {
             const SaveFile save(place.path());
             const auto lines = complaints();
             if (save.values().empty()) {
-              REPORT_UNLESS(lines.size() == 1 && lines[0].find("left as it is") != std::string::npos,
-                            "it said: {}", fmt::join(lines, " | "));
+              REPORT_UNLESS(
+                  lines.size() == 1 && lines[0].find("left as it is") != std::string::npos,
+                  "it said: {}", fmt::join(lines, " | "));
               return "left as it is";
             }
             const auto& values = save.values();
@@ -1192,8 +1193,9 @@ TEST_F(Saves, AnOlderAsideWhoseFileWasTakenAwayLeavesTheNextMoveItsOwnNumber) {
 // the disk once the fresh save is whole, before the save's own name is given up, and at the end.
 TEST_F(Saves, TheFolderIsFlushedBeforeAndAfterAMoveAside) {
   saveIn(folder.path(), {{"coins", 5}});
-  ASSERT_EQ(changeWithSql(folder.path() / SaveFile::kFileName, "ALTER TABLE settings ADD COLUMN note"),
-            "");
+  ASSERT_EQ(
+      changeWithSql(folder.path() / SaveFile::kFileName, "ALTER TABLE settings ADD COLUMN note"),
+      "");
   FolderCallsNoted noted;
   const SaveFile save(folder.path());
   EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));

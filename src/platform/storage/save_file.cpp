@@ -273,7 +273,7 @@ Reading readRowsOf(const std::string& address, int flags, const char* files) {
   return ended(reading.checksummed ? SQLITE_DONE : SQLITE_MISMATCH);
 }
 
-/// The memory can run out while a big save is read: that is no finding about the file, which is then
+/// The memory can run out as a big save is read: that is no finding about the file, which is then
 /// read another way or left as it is.
 Reading readRows(const std::string& address, int flags, const char* files = nullptr) {
   try {
@@ -342,7 +342,7 @@ Fresh findFresh(const fs::path& fresh) {
   }
   Reading reading = readAlone(fresh);
   const bool read = reading.result == SQLITE_DONE || isDamage(reading.result);
-  const Fresh::Kind kind = !read                   ? Fresh::Kind::Unknown
+  const Fresh::Kind kind = !read                 ? Fresh::Kind::Unknown
                            : reading.checksummed ? Fresh::Kind::Ready
                                                  : Fresh::Kind::HalfWritten;
   return {.kind = kind, .reading = std::move(reading)};

@@ -71,19 +71,17 @@ SaveMove::SaveMove(const fs::path& folder, Start start)
   if (start == Start::Afresh) {
     return;
   }
-  if (const auto linked = std::ranges::find_if(
-          taken, [&](const fs::path& aside) { return isOneFile(file_, aside); });
-      linked != taken.end()) {
+  const auto isSecondName = [&](const fs::path& aside) { return isOneFile(file_, aside); };
+  const auto hasMovedJournals = [&](const fs::path& aside) {
+    return isThere(file_) && !isThere(aside) && journalsMovedTo(aside);
+  };
+  if (const auto linked = std::ranges::find_if(taken, isSecondName); linked != taken.end()) {
     aside_ = *linked;
   } else if (!anyIsThere(file_, kEndings) && !taken.empty()) {
     aside_ = taken.back();
-  } else if (const auto journalsAside = std::ranges::find_if(
-                 taken,
-                 [&](const fs::path& aside) {
-                   return isThere(file_) && !isThere(aside) && journalsMovedTo(aside);
-                 });
-             journalsAside != taken.end()) {
-    aside_ = *journalsAside;
+  } else if (const auto journals = std::ranges::find_if(taken, hasMovedJournals);
+             journals != taken.end()) {
+    aside_ = *journals;
   }
 }
 

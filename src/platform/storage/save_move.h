@@ -26,7 +26,7 @@ class SaveMove {
     /// The damage has just been found, and nothing has been moved.
     Afresh,
     /// A fresh save, or a second name of the save, was there before: a move may have been cut short
-    /// on the way, by a kill or by a step that the folder refused, and is taken up where it stopped.
+    /// by a kill or by a step that the folder refused, and is taken up where it stopped.
     TakenUp,
   };
 
