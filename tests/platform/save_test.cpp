@@ -225,10 +225,14 @@ std::string saveWithKilledProgress(const std::filesystem::path& folder) {
 
 /// Starts a game in `folder` and kills it just before its `call`th link, rename or removal;
 /// whether it was killed.
-bool startKilledBeforeFolderCall(const std::filesystem::path& folder, int call) {
+bool startKilledBeforeFolderCall(const std::filesystem::path& folder, int call,
+                                 bool linksRefused = false) {
   const pid_t game = fork();
   if (game == 0) {
     SaveKiller killer;
+    if (linksRefused) {
+      killer.refuseLinks();
+    }
     killer.armFolderCall(1, call);
     const SaveFile save(folder);
     _exit(0);
@@ -1137,7 +1141,8 @@ TEST_F(Saves, ASecondNameOfTheSaveWithoutAFreshSaveIsTakenBack) {
 // What a player leaves who deleted an older aside but not the journal beside it. The folder cannot
 // tell that journal from one that a move put there, and SQLite would play it into a save aside
 // beside it, so a save found damaged goes to the next number at which nothing is there, also where
-// the move is cut short once the save has its second name there.
+// the move is cut short once the save has its second name there, or its first file there where
+// links are refused.
 TEST_F(Saves, AnOlderAsideWhoseFileWasTakenAwayLeavesTheNextMoveItsOwnNumber) {
   namespace fs = std::filesystem;
   struct Case {
@@ -1160,19 +1165,32 @@ TEST_F(Saves, AnOlderAsideWhoseFileWasTakenAwayLeavesTheNextMoveItsOwnNumber) {
        {{"coins", 5}},
        false},
   };
+  struct Cut {
+    const char* when;
+    /// The call on the folder before which the move is cut short, or 0.
+    int call;
+    bool linksRefused;
+  };
+  const std::vector<Cut> cuts{
+      {"", 0, false},
+      {", the move cut short after the link", 2, false},
+      {", links refused, the move cut short after the first rename", 3, true}};
   for (const Case& damaged : cases) {
-    for (const bool cut : {false, true}) {
-      SCOPED_TRACE(fmt::format("{}{}", damaged.found, cut ? ", the move cut short" : ""));
+    for (const Cut& cut : cuts) {
+      SCOPED_TRACE(fmt::format("{}{}", damaged.found, cut.when));
       const TempFolder place;
       const auto file = place.path() / SaveFile::kFileName;
       saveIn(place.path(), {{"coins", 5}});
       ASSERT_EQ(damaged.damage(file), "");
       const auto stray = place.path() / "save-unreadable-1.sqlite-wal";
       ASSERT_TRUE(writeFile(stray, "left behind"));
-      // Just after the link, which is the first call on the folder.
-      if (cut) {
-        ASSERT_TRUE(startKilledBeforeFolderCall(place.path(), 2));
+      if (cut.call > 0) {
+        ASSERT_TRUE(startKilledBeforeFolderCall(place.path(), cut.call, cut.linksRefused));
         complaints();
+      }
+      std::optional<SaveKiller> sameKindOfFolder;
+      if (cut.linksRefused) {
+        sameKindOfFolder.emplace().refuseLinks();
       }
       {
         SaveFile save(place.path());

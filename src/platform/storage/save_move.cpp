@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -59,8 +60,10 @@ fs::path SaveMove::numbered(int number) const {
 // journal left under a taken number may be another file's, which SQLite would play into the save
 // aside. A move taken up at a later start may have been cut short, and then has one of the numbers
 // that are taken before the first free one: the one that is a second name of the save or, where
-// links are refused, one that has journals without a file. Where the save's own name is free, its
-// file has been renamed aside, and the move's is the last name taken.
+// links are refused, one that has journals without a file. Such a journal may have been left behind
+// by an older aside, whose number the move skipped, so the last of them is the move's unless
+// numbers were freed below it. Where the save's own name is free, its file has been renamed aside,
+// and the move's is the last name taken.
 SaveMove::SaveMove(const fs::path& folder, Start start)
     : folder_(folder), file_(folder / SaveFile::kFileName), fresh_(folder / kFreshName) {
   std::vector<fs::path> taken;
@@ -71,6 +74,7 @@ SaveMove::SaveMove(const fs::path& folder, Start start)
   if (start == Start::Afresh) {
     return;
   }
+  const auto newestFirst = taken | std::views::reverse;
   const auto isSecondName = [&](const fs::path& aside) { return isOneFile(file_, aside); };
   const auto hasMovedJournals = [&](const fs::path& aside) {
     return isThere(file_) && !isThere(aside) && journalsMovedTo(aside);
@@ -79,8 +83,8 @@ SaveMove::SaveMove(const fs::path& folder, Start start)
     aside_ = *linked;
   } else if (!anyIsThere(file_, kEndings) && !taken.empty()) {
     aside_ = taken.back();
-  } else if (const auto journals = std::ranges::find_if(taken, hasMovedJournals);
-             journals != taken.end()) {
+  } else if (const auto journals = std::ranges::find_if(newestFirst, hasMovedJournals);
+             journals != newestFirst.end()) {
     aside_ = *journals;
   }
 }
