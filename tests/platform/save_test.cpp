@@ -17,6 +17,15 @@
 #include "playtest/driver/temp_folder.h"
 #include "support/save_killer.h"
 
+// The compilers say so in different ways.
+#if defined(__SANITIZE_ADDRESS__)
+#define SANITIZED_BUILD
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SANITIZED_BUILD
+#endif
+#endif
+
 namespace quillby {
 namespace {
 
@@ -469,7 +478,7 @@ TEST_F(Saves, AFullDiskIsLoggedOnceAndCaughtUpWith) {
 // another: where no copy can be made the -wal is read in place, and where even that fails the save
 // is left as it is. The game never ends, and never takes the save for damaged.
 TEST_F(Saves, MemoryRunningOutAsABigSaveIsReadIsNoDamage) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef SANITIZED_BUILD
   GTEST_SKIP() << "the sanitizers take more room than a limit on memory leaves";
 #endif
   const std::size_t pictureSize = std::size_t{48} << 20;
