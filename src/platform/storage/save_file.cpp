@@ -409,11 +409,19 @@ bool SaveFile::lockFolder() {
     return true;
   }
   const int refused = errno;
-  if (lock_ >= 0) {
+  const bool opened = lock_ >= 0;
+  if (opened) {
     close(std::exchange(lock_, -1));
   }
   if (refused == EWOULDBLOCK) {
     throw DataFolderInUse(fmt::format("another Quillby is already using {}", shown(folder_)));
+  }
+  // A file system that keeps no locks at all (some network folders) is played unlocked, as it
+  // always was: refusing it would never save there.
+  if (opened && (refused == ENOLCK || refused == EOPNOTSUPP || refused == EINVAL)) {
+    logging::debug("the save's folder {} takes no lock: {}", shown(folder_),
+                   std::strerror(refused));
+    return true;
   }
   // Unlocked, another game could write the same save, or move it aside under this one.
   leaveAsFound(std::strerror(refused));
