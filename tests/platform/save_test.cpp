@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <ranges>
 #include <thread>
 
@@ -15,6 +16,15 @@
 #include "platform/storage/save_file.h"
 #include "playtest/driver/temp_folder.h"
 #include "support/save_killer.h"
+
+// The compilers say so in different ways.
+#if defined(__SANITIZE_ADDRESS__)
+#define SANITIZED_BUILD
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SANITIZED_BUILD
+#endif
+#endif
 
 namespace quillby {
 namespace {
@@ -48,6 +58,59 @@ class NoRoomForACopy : public FolderCalls {
     return std::nullopt;
   }
 };
+
+/// Notes each call on a save's folder by its kind, and makes it.
+class FolderCallsNoted : public FolderCalls {
+ public:
+  FolderCallsNoted() { use(this); }
+  ~FolderCallsNoted() override { use(nullptr); }
+  FolderCallsNoted(const FolderCallsNoted&) = delete;
+  FolderCallsNoted& operator=(const FolderCallsNoted&) = delete;
+
+  int link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    calls.emplace_back("link");
+    return FolderCalls::link(from, to);
+  }
+  int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    calls.emplace_back("rename");
+    return FolderCalls::rename(from, to);
+  }
+  int remove(const std::filesystem::path& file) override {
+    calls.emplace_back("remove");
+    return FolderCalls::remove(file);
+  }
+  int flush(const std::filesystem::path& folder) override {
+    calls.emplace_back("flush");
+    return FolderCalls::flush(folder);
+  }
+
+  std::vector<std::string> calls;
+};
+
+/// From now on this process can open only `left` more files, as when too many are open.
+bool filesRunOutAfter(int left) {
+  // The log is made before: under the sanitizers its first line reads files of their own.
+  logging::write(logging::Level::Debug, "the files run out");
+  // The lowest free number is the first that a file would take.
+  const int free = dup(0);
+  close(free);
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = free + left;
+  return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+/// From now on this process can take only `room` more bytes of memory.
+bool memoryRunsOutAfter(std::size_t room) {
+  std::size_t pages = 0;
+  if (std::ifstream("/proc/self/statm") >> pages; pages == 0) {
+    return false;
+  }
+  rlimit limit{};
+  getrlimit(RLIMIT_AS, &limit);
+  limit.rlim_cur = pages * sysconf(_SC_PAGESIZE) + room;
+  return setrlimit(RLIMIT_AS, &limit) == 0;
+}
 
 /// Runs `body` in a process of its own, once `setUp` has made it what the test needs, and gives
 /// what it reports: empty when all went as it should, "skip" when `setUp` could not.
@@ -160,6 +223,32 @@ std::int64_t checksumSavedWith(const SaveFile::Values& values) {
   sqlite3_finalize(row);
   sqlite3_close(database);
   return checksum;
+}
+
+/// A save of 5 coins whose -wal holds a killed game's 1,005, and fails only the checksum.
+std::string saveWithKilledProgress(const std::filesystem::path& folder) {
+  saveIn(folder, {{"coins", 5}, {"level", 3}});
+  return leaveAsKilledAfter(folder / SaveFile::kFileName,
+                            "UPDATE settings SET value = 1005 WHERE key = 'coins'");
+}
+
+/// Starts a game in `folder` and kills it just before its `call`th link, rename or removal;
+/// whether it was killed.
+bool startKilledBeforeFolderCall(const std::filesystem::path& folder, int call,
+                                 bool linksRefused = false) {
+  const pid_t game = fork();
+  if (game == 0) {
+    SaveKiller killer;
+    if (linksRefused) {
+      killer.refuseLinks();
+    }
+    killer.armFolderCall(1, call);
+    const SaveFile save(folder);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(game, &status, 0);
+  return WIFSIGNALED(status);
 }
 
 /// What a folder holds, by name, seen without opening anything that is not a file.
@@ -383,6 +472,58 @@ TEST_F(Saves, AFullDiskIsLoggedOnceAndCaughtUpWith) {
         });
     EXPECT_EQ(report, "");
   }
+}
+
+// A big save whose -wal holds a killed game's progress, read as the memory runs out at one point or
+// another: where no copy can be made the -wal is read in place, and where even that fails the save
+// is left as it is. The game never ends, and never takes the save for damaged.
+TEST_F(Saves, MemoryRunningOutAsABigSaveIsReadIsNoDamage) {
+#ifdef SANITIZED_BUILD
+  GTEST_SKIP() << "the sanitizers take more room than a limit on memory leaves";
+#endif
+  const std::size_t pictureSize = std::size_t{48} << 20;
+  {
+    const TempFolder earlier;
+    saveIn(earlier.path(), {{"coins", 5}, {"picture", std::string(pictureSize, 'p')}});
+    // The last game was killed, so its progress is still in the journal.
+    SaveFile killed(earlier.path());
+    killed.set("coins", 1005);
+    killed.commit();
+    std::filesystem::copy(earlier.path(), folder.path());
+  }
+  const auto found = contentsOf(folder.path());
+  int progressRead = 0;
+  for (std::size_t room = 50; room <= 160; room += 10) {
+    SCOPED_TRACE(fmt::format("{} MB of memory left", room));
+    const TempFolder place;
+    std::filesystem::copy(folder.path(), place.path());
+    const std::string report = inOwnProcess(
+        [&] { return memoryRunsOutAfter(room << 20); },
+        [&]() -> std::string {
+          try {
+            const SaveFile save(place.path());
+            const auto lines = complaints();
+            if (save.values().empty()) {
+              REPORT_UNLESS(
+                  lines.size() == 1 && lines[0].find("left as it is") != std::string::npos,
+                  "it said: {}", fmt::join(lines, " | "));
+              return "left as it is";
+            }
+            const auto& values = save.values();
+            REPORT_UNLESS(values.size() == 2 && values.at("coins") == SaveFile::Value(1005) &&
+                              std::get<std::string>(values.at("picture")).size() == pictureSize,
+                          "the killed game's progress was not read");
+            REPORT_UNLESS(lines.empty(), "it said: {}", fmt::join(lines, " | "));
+            return "read";
+          } catch (const std::bad_alloc&) {
+            return "the game ran out of memory";
+          }
+        });
+    EXPECT_THAT(report, testing::AnyOf("read", "left as it is"));
+    progressRead += report == "read" ? 1 : 0;
+    EXPECT_TRUE(contentsOf(place.path()) == found) << "the save was changed";
+  }
+  EXPECT_GT(progressRead, 0);
 }
 
 TEST_F(Saves, NewTroubleIsLoggedOnceASaveHasGoneThroughAndAMinuteHasPassed) {
@@ -720,18 +861,7 @@ TEST_F(Saves, ASaveThatCannotBeReadForAnotherReasonThanDamageIsLeftAsItIs) {
          constexpr uid_t kNobody = 65534;
          return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
        }},
-      {"too many open files",
-       [] {
-         // The log is made before: under the sanitizers its first line reads files of their own.
-         logging::write(logging::Level::Debug, "the files run out");
-         // The lowest free number is the first that a file would take.
-         const int free = dup(0);
-         close(free);
-         rlimit limit{};
-         getrlimit(RLIMIT_NOFILE, &limit);
-         limit.rlim_cur = free;
-         return setrlimit(RLIMIT_NOFILE, &limit) == 0;
-       }},
+      {"too many open files", [] { return filesRunOutAfter(0); }},
   };
   fs::permissions(folder.path(), fs::perms::all);
   for (const Case& trouble : cases) {
@@ -757,6 +887,53 @@ TEST_F(Saves, ASaveThatCannotBeReadForAnotherReasonThanDamageIsLeftAsItIs) {
     EXPECT_EQ(contentsOf(folder.path()), found);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(SaveFile(folder.path()).values(), (SaveFile::Values{{"coins", 5}}));
+  }
+}
+
+// The fresh save of a move that a kill cut short may be the only whole save there is: a start that
+// cannot read it, or cannot lock the folder to read it alone, leaves the folder as it is, with one
+// line, and the next start finishes the move.
+TEST_F(Saves, AMoveCutShortIsLeftAsItIsByAStartThatCannotReadItsFreshSave) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* reason;
+    /// The files that the start can still open: the folder's lock takes one.
+    int filesLeft;
+  };
+  const std::vector<Case> cases{{"no file left for the folder's lock", 0},
+                                {"no file left for the fresh save", 1}};
+  for (const Case& trouble : cases) {
+    SCOPED_TRACE(trouble.reason);
+    const TempFolder place;
+    ASSERT_EQ(saveWithKilledProgress(place.path()), "");
+    const std::map<std::string, std::string> aside = asFirstAside(contentsOf(place.path()));
+    // After the link and the -wal's rename, before the -shm's.
+    ASSERT_TRUE(startKilledBeforeFolderCall(place.path(), 3));
+    complaints();
+    const auto cut = contentsOf(place.path());
+    ASSERT_TRUE(cut.contains("save-fresh.sqlite"));
+    const std::string report = inOwnProcess(
+        [&] { return filesRunOutAfter(trouble.filesLeft); },
+        [&]() -> std::string {
+          const SaveFile save(place.path());
+          REPORT_UNLESS(save.values().empty(), "the save was read");
+          const auto lines = complaints();
+          REPORT_UNLESS(lines.size() == 1 && lines[0].find("left as it is") != std::string::npos,
+                        "it said: {}", fmt::join(lines, " | "));
+          return "";
+        });
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(contentsOf(place.path()), cut);
+    {
+      SaveFile save(place.path());
+      EXPECT_EQ(save.values(), (SaveFile::Values{{"coins", 1005}, {"level", 3}}));
+      EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+      save.set("coins", 6);
+    }
+    std::map<std::string, std::string> kept = contentsOf(place.path());
+    std::erase_if(kept, [](const auto& entry) { return entry.first.starts_with("save."); });
+    EXPECT_EQ(kept, aside);
+    EXPECT_EQ(SaveFile(place.path()).values(), (SaveFile::Values{{"coins", 6}, {"level", 3}}));
   }
 }
 
@@ -796,6 +973,14 @@ TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
       {"a killed game's -wal that fails the checksum",
        [](const fs::path& place) {
          return leaveAsKilledAfter(place / SaveFile::kFileName,
+                                   "UPDATE settings SET value = 1005 WHERE key = 'coins'");
+       },
+       readAndEnd,
+       {progressed}},
+      {"a killed game's -wal, and the file alone damaged too",
+       [&](const fs::path& place) {
+         return columnMore(place) +
+                leaveAsKilledAfter(place / SaveFile::kFileName,
                                    "UPDATE settings SET value = 1005 WHERE key = 'coins'");
        },
        readAndEnd,
@@ -907,10 +1092,9 @@ TEST_F(Saves, AKillJustAfterDamageIsFoundLeavesTheSaveOrWhatCouldBeReadOfIt) {
             const auto lines = complaints();
             if (write > writes) {
               EXPECT_THAT(lines, IsEmpty()) << "the game that was killed said it";
-            } else if (again == 0) {
-              EXPECT_THAT(lines, ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
             } else {
-              EXPECT_LE(lines.size(), 1) << "the start that was killed may have said it";
+              // A start killed as it finishes the move is killed before it says so.
+              EXPECT_THAT(lines, ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
             }
           }
           std::map<std::string, std::string> kept = contentsOf(place.path());
@@ -963,24 +1147,86 @@ TEST_F(Saves, ASecondNameOfTheSaveWithoutAFreshSaveIsTakenBack) {
   }
 }
 
+// What a player leaves who deleted an older aside but not the journal beside it. The folder cannot
+// tell that journal from one that a move put there, and SQLite would play it into a save aside
+// beside it, so a save found damaged goes to the next number at which nothing is there, also where
+// the move is cut short once the save has its second name there, or its first file there where
+// links are refused.
 TEST_F(Saves, AnOlderAsideWhoseFileWasTakenAwayLeavesTheNextMoveItsOwnNumber) {
   namespace fs = std::filesystem;
-  const TempFolder place;
-  const auto file = place.path() / SaveFile::kFileName;
-  saveIn(place.path(), {{"coins", 5}});
-  ASSERT_EQ(leaveAsKilledAfter(file, "UPDATE settings SET value = 1005 WHERE key = 'coins'"), "");
-  // What a player leaves who deleted an older aside but not the journal beside it.
-  const auto stray = place.path() / "save-unreadable-1.sqlite-wal";
-  ASSERT_TRUE(writeFile(stray, "left behind"));
-  {
-    SaveFile save(place.path());
-    EXPECT_EQ(save.values(), (SaveFile::Values{{"coins", 1005}}));
-    save.set("coins", 6);
+  struct Case {
+    const char* found;
+    std::function<std::string(const fs::path& file)> damage;
+    SaveFile::Values readable;
+    bool wal;
+  };
+  const std::vector<Case> cases{
+      {"a killed game's -wal that fails the checksum",
+       [](const fs::path& file) {
+         return leaveAsKilledAfter(file, "UPDATE settings SET value = 1005 WHERE key = 'coins'");
+       },
+       {{"coins", 1005}},
+       true},
+      {"a save damaged by itself",
+       [](const fs::path& file) {
+         return changeWithSql(file, "ALTER TABLE settings ADD COLUMN note");
+       },
+       {{"coins", 5}},
+       false},
+  };
+  struct Cut {
+    const char* when;
+    /// The call on the folder before which the move is cut short, or 0.
+    int call;
+    bool linksRefused;
+  };
+  const std::vector<Cut> cuts{
+      {"", 0, false},
+      {", the move cut short after the link", 2, false},
+      {", links refused, the move cut short after the first rename", 3, true}};
+  for (const Case& damaged : cases) {
+    for (const Cut& cut : cuts) {
+      SCOPED_TRACE(fmt::format("{}{}", damaged.found, cut.when));
+      const TempFolder place;
+      const auto file = place.path() / SaveFile::kFileName;
+      saveIn(place.path(), {{"coins", 5}});
+      ASSERT_EQ(damaged.damage(file), "");
+      const auto stray = place.path() / "save-unreadable-1.sqlite-wal";
+      ASSERT_TRUE(writeFile(stray, "left behind"));
+      if (cut.call > 0) {
+        ASSERT_TRUE(startKilledBeforeFolderCall(place.path(), cut.call, cut.linksRefused));
+        complaints();
+      }
+      std::optional<SaveKiller> sameKindOfFolder;
+      if (cut.linksRefused) {
+        sameKindOfFolder.emplace().refuseLinks();
+      }
+      {
+        SaveFile save(place.path());
+        EXPECT_EQ(save.values(), damaged.readable);
+        save.set("coins", 6);
+      }
+      EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-2.sqlite")));
+      EXPECT_EQ(readFile(stray), "left behind");
+      EXPECT_FALSE(fs::exists(place.path() / "save-unreadable-1.sqlite"));
+      EXPECT_TRUE(fs::exists(place.path() / "save-unreadable-2.sqlite"));
+      EXPECT_EQ(fs::exists(place.path() / "save-unreadable-2.sqlite-wal"), damaged.wal);
+      EXPECT_EQ(SaveFile(place.path()).values(), (SaveFile::Values{{"coins", 6}}));
+    }
   }
-  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-2.sqlite")));
-  EXPECT_EQ(readFile(stray), "left behind");
-  EXPECT_TRUE(fs::exists(place.path() / "save-unreadable-2.sqlite-wal"));
-  EXPECT_EQ(SaveFile(place.path()).values(), (SaveFile::Values{{"coins", 6}}));
+}
+
+// A power cut cannot be made in a test: what is tested is that the folder's names are written to
+// the disk once the fresh save is whole, before the save's own name is given up, and at the end.
+TEST_F(Saves, TheFolderIsFlushedBeforeAndAfterAMoveAside) {
+  saveIn(folder.path(), {{"coins", 5}});
+  ASSERT_EQ(
+      changeWithSql(folder.path() / SaveFile::kFileName, "ALTER TABLE settings ADD COLUMN note"),
+      "");
+  FolderCallsNoted noted;
+  const SaveFile save(folder.path());
+  EXPECT_THAT(complaints(), ElementsAre(HasSubstr("save-unreadable-1.sqlite")));
+  EXPECT_THAT(noted.calls, ElementsAre("flush", "link", "rename", "flush"));
 }
 
 TEST_F(Saves, AKillDuringTheVeryFirstSaveLeavesASoundSave) {
@@ -1108,25 +1354,12 @@ TEST_F(Saves, AMoveAsideCutShortInAReadOnlyFolderIsFinishedLater) {
     REPORT_UNLESS(disk.mounted(), "no disk");
     {
       const TempFolder earlier;
-      saveIn(earlier.path(), {{"coins", 5}, {"level", 3}});
-      REPORT_UNLESS(leaveAsKilledAfter(earlier.path() / SaveFile::kFileName,
-                                       "UPDATE settings SET value = 1005 WHERE key = 'coins'")
-                        .empty(),
-                    "no journal");
+      REPORT_UNLESS(saveWithKilledProgress(earlier.path()).empty(), "no journal");
       std::filesystem::copy(earlier.path(), folder.path());
     }
     const auto found = contentsOf(folder.path());
-    const pid_t game = fork();
-    if (game == 0) {
-      // After the link and the -wal's rename, before the -shm's.
-      SaveKiller killer;
-      killer.armFolderCall(1, 3);
-      const SaveFile save(folder.path());
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(game, &status, 0);
-    REPORT_UNLESS(WIFSIGNALED(status), "the game was not killed");
+    // After the link and the -wal's rename, before the -shm's.
+    REPORT_UNLESS(startKilledBeforeFolderCall(folder.path(), 3), "the game was not killed");
     REPORT_UNLESS(std::filesystem::exists(folder.path() / "save-unreadable-1.sqlite-wal") &&
                       std::filesystem::exists(folder.path() / "save.sqlite-shm"),
                   "the move was not cut between the renames");

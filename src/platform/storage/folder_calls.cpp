@@ -31,6 +31,16 @@ int FolderCalls::remove(const std::filesystem::path& file) {
   return errorOf(unlink(file.c_str()));
 }
 
+int FolderCalls::flush(const std::filesystem::path& folder) {
+  const int names = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (names < 0) {
+    return errno;
+  }
+  const int error = errorOf(fsync(names));
+  close(names);
+  return error;
+}
+
 std::optional<std::string> FolderCalls::read(const std::filesystem::path& file) {
   return readFile(file);
 }

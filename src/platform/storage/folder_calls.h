@@ -20,6 +20,8 @@ class FolderCalls {
   virtual int link(const std::filesystem::path& from, const std::filesystem::path& to);
   virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
   virtual int remove(const std::filesystem::path& file);
+  /// Writes the folder's names to the disk, so that its links and renames last a power cut.
+  virtual int flush(const std::filesystem::path& folder);
   /// The whole file, or nothing where it cannot be read.
   virtual std::optional<std::string> read(const std::filesystem::path& file);
 

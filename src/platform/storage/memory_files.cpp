@@ -125,15 +125,20 @@ int MemoryFiles::open(sqlite3_vfs* files, const char* name, sqlite3_file* file, 
   auto& self = filesOf(files);
   file->pMethods = nullptr;
   std::shared_ptr<std::string> bytes;
-  if (name == nullptr) {
-    // A file of SQLite's own, as for sorting, that no name reaches.
-    bytes = std::make_shared<std::string>();
-  } else if (const auto found = self.files_.find(name); found != self.files_.end()) {
-    bytes = found->second;
-  } else if ((flags & SQLITE_OPEN_CREATE) != 0) {
-    bytes = self.files_[name] = std::make_shared<std::string>();
-  } else {
-    return SQLITE_CANTOPEN;
+  // Nothing may be thrown through SQLite.
+  try {
+    if (name == nullptr) {
+      // A file of SQLite's own, as for sorting, that no name reaches.
+      bytes = std::make_shared<std::string>();
+    } else if (const auto found = self.files_.find(name); found != self.files_.end()) {
+      bytes = found->second;
+    } else if ((flags & SQLITE_OPEN_CREATE) != 0) {
+      bytes = self.files_[name] = std::make_shared<std::string>();
+    } else {
+      return SQLITE_CANTOPEN;
+    }
+  } catch (const std::bad_alloc&) {
+    return SQLITE_NOMEM;
   }
   new (file) Opened{.base = {.pMethods = &kMethods}, .bytes = std::move(bytes)};
   if (outFlags != nullptr) {
@@ -143,7 +148,10 @@ int MemoryFiles::open(sqlite3_vfs* files, const char* name, sqlite3_file* file, 
 }
 
 int MemoryFiles::remove(sqlite3_vfs* files, const char* name, int /*syncFolder*/) {
-  filesOf(files).files_.erase(name);
+  auto& named = filesOf(files).files_;
+  if (const auto found = named.find(std::string_view(name)); found != named.end()) {
+    named.erase(found);
+  }
   return SQLITE_OK;
 }
 

@@ -72,8 +72,15 @@ std::optional<std::string> readFile(const fs::path& file) {
   if (!stream.is_open()) {
     return std::nullopt;
   }
+  // A copy cut short, by a failing disk or by the memory running out, fails the copy: it would be
+  // taken for the whole file.
   std::ostringstream bytes;
-  bytes << stream.rdbuf();
+  if (stream.peek() != std::ifstream::traits_type::eof()) {
+    bytes << stream.rdbuf();
+  }
+  if (stream.bad() || bytes.fail()) {
+    return std::nullopt;
+  }
   return std::move(bytes).str();
 }
 

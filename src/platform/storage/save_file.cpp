@@ -198,7 +198,7 @@ struct Reading {
   bool checksummed = false;
 };
 
-Reading readRows(const std::string& address, int flags, const char* files = nullptr) {
+Reading readRowsOf(const std::string& address, int flags, const char* files) {
   Reading reading;
   sqlite3* opened = nullptr;
   reading.result = sqlite3_open_v2(address.c_str(), &opened, flags, files);
@@ -273,6 +273,16 @@ Reading readRows(const std::string& address, int flags, const char* files = null
   return ended(reading.checksummed ? SQLITE_DONE : SQLITE_MISMATCH);
 }
 
+/// The memory can run out as a big save is read: that is no finding about the file, which is then
+/// read another way or left as it is.
+Reading readRows(const std::string& address, int flags, const char* files = nullptr) {
+  try {
+    return readRowsOf(address, flags, files);
+  } catch (const std::bad_alloc&) {
+    return {.result = SQLITE_NOMEM};
+  }
+}
+
 Reading readAlone(const fs::path& file) {
   return readRows(readOnlyAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
@@ -282,9 +292,9 @@ Reading readAlone(const fs::path& file) {
 Reading readCopy(const fs::path& file) {
   FolderCalls& calls = FolderCalls::current();
   const fs::path journals = journalsOf(file);
-  const std::string copy = fmt::format("/{}", SaveFile::kFileName);
-  MemoryFiles files;
   try {
+    const std::string copy = fmt::format("/{}", SaveFile::kFileName);
+    MemoryFiles files;
     // The exclusive lock of the read needs no -shm.
     for (const std::string_view ending : {"", "-wal", "-journal"}) {
       const fs::path found = ending.empty() ? file : beside(journals, ending);
@@ -297,23 +307,45 @@ Reading readCopy(const fs::path& file) {
       }
       files.put(copy + std::string(ending), std::move(*bytes));
     }
+    return readRows(copy, SQLITE_OPEN_READWRITE, files.name());
   } catch (const std::bad_alloc&) {
-    return {};
+    return {.result = SQLITE_NOMEM};
   }
-  return readRows(copy, SQLITE_OPEN_READWRITE, files.name());
 }
 
-/// The fresh save of a move aside, when it is there and was written whole. Its first write makes
-/// its table before its rows, so only its checksum shows that the rows are all there.
-std::optional<SaveFile::Values> readyFresh(const fs::path& fresh) {
-  if (!isFile(fresh) || isThere(beside(fresh, "-journal"))) {
-    return std::nullopt;
+/// What is found of the fresh save of a move aside.
+struct Fresh {
+  enum class Kind {
+    None,
+    /// Its writing was cut short: nothing has been moved yet.
+    HalfWritten,
+    /// Written whole: a move is under way.
+    Ready,
+    /// It could not be read for another reason than damage, so it may be either.
+    Unknown,
+  };
+  Kind kind = Kind::None;
+  /// What it holds where it is ready, or why it could not be read.
+  Reading reading;
+};
+
+/// Its first write makes its table before its rows, so only its checksum shows that the rows are
+/// all there; a -journal beside it shows a write that was cut short.
+Fresh findFresh(const fs::path& fresh) {
+  const bool cutShort = isThere(beside(fresh, "-journal"));
+  if (!cutShort && !isThere(fresh)) {
+    return {};
+  }
+  // The game never makes a fresh save that is no file.
+  if (cutShort || !isFile(fresh)) {
+    return {.kind = Fresh::Kind::HalfWritten};
   }
   Reading reading = readAlone(fresh);
-  if (reading.result != SQLITE_DONE || !reading.checksummed) {
-    return std::nullopt;
-  }
-  return std::move(reading.values);
+  const bool read = reading.result == SQLITE_DONE || isDamage(reading.result);
+  const Fresh::Kind kind = !read                 ? Fresh::Kind::Unknown
+                           : reading.checksummed ? Fresh::Kind::Ready
+                                                 : Fresh::Kind::HalfWritten;
+  return {.kind = kind, .reading = std::move(reading)};
 }
 
 /// A fresh save that was never written whole.
@@ -338,8 +370,9 @@ SaveFile::SaveFile(fs::path folder) : folder_(std::move(folder)) {
     // A limit on the size of files then fails the write, as a full disk does, where it would end
     // the game.
     std::signal(SIGXFSZ, SIG_IGN);
-    lockFolder();
-    load();
+    if (lockFolder()) {
+      load();
+    }
   }
 }
 
@@ -353,7 +386,7 @@ SaveFile::~SaveFile() {
 }
 
 // The lock is on the folder itself, so it needs no room on the disk and ends with the process.
-void SaveFile::lockFolder() {
+bool SaveFile::lockFolder() {
   std::error_code error;
   fs::create_directories(folder_, error);
   const bool isFolder = fs::is_directory(folder_, error);
@@ -372,10 +405,27 @@ void SaveFile::lockFolder() {
         fmt::format("cannot keep the save in {}: {}", shown(folder_), std::strerror(ENAMETOOLONG)));
   }
   lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    close(lock_);
+  if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) == 0) {
+    return true;
+  }
+  const int refused = errno;
+  const bool opened = lock_ >= 0;
+  if (opened) {
+    close(std::exchange(lock_, -1));
+  }
+  if (refused == EWOULDBLOCK) {
     throw DataFolderInUse(fmt::format("another Quillby is already using {}", shown(folder_)));
   }
+  // A file system that keeps no locks at all (some network folders) is played unlocked, as it
+  // always was: refusing it would never save there.
+  if (opened && (refused == ENOLCK || refused == EOPNOTSUPP || refused == EINVAL)) {
+    logging::debug("the save's folder {} takes no lock: {}", shown(folder_),
+                   std::strerror(refused));
+    return true;
+  }
+  // Unlocked, another game could write the same save, or move it aside under this one.
+  leaveAsFound(std::strerror(refused));
+  return false;
 }
 
 void SaveFile::load() {
@@ -452,14 +502,19 @@ void SaveFile::load() {
 // it is finished before anything is read: the save found beside it may be without its journals.
 bool SaveFile::finishCutMove() {
   const fs::path fresh = folder_ / SaveMove::kFreshName;
-  std::optional<Values> ready = readyFresh(fresh);
-  if (!ready) {
+  Fresh found = findFresh(fresh);
+  if (found.kind == Fresh::Kind::Unknown) {
+    // It may hold the only whole save there is, beside a save without its journals.
+    leaveAsFound(sqlite3_errstr(found.reading.result));
+    return true;
+  }
+  if (found.kind != Fresh::Kind::Ready) {
     // Nothing has been moved yet.
     removeFresh(fresh);
-    SaveMove(folder_).forgetSecondName();
+    SaveMove(folder_, SaveMove::Start::TakenUp).forgetSecondName();
     return false;
   }
-  values_ = std::move(*ready);
+  values_ = std::move(found.reading.values);
   setAside("the save was found damaged by a game that ended before it had replaced it");
   if (standing_ == Standing::Replaced) {
     // The save is the fresh one, and holds all these values.
@@ -477,7 +532,11 @@ void SaveFile::judge(int result) {
     setAside(findingOf(result));
     return;
   }
-  // Not a finding about the file, which the next start reads again.
+  leaveAsFound(sqlite3_errstr(result));
+}
+
+// Not a finding about the save, which the next start reads again.
+void SaveFile::leaveAsFound(std::string_view reason) {
   values_.clear();
   changed_.clear();
   wholeStateDue_ = false;
@@ -486,7 +545,7 @@ void SaveFile::judge(int result) {
   logging::error(
       "cannot read the save in {} ({}); it is left as it is, and nothing is saved until the game "
       "is started again",
-      shown(folder_), sqlite3_errstr(result));
+      shown(folder_), reason);
 }
 
 void SaveFile::setAside(std::string_view finding) {
@@ -507,8 +566,14 @@ bool SaveFile::replace(std::string_view finding) {
   markAllChanged();
   const fs::path fresh = folder_ / SaveMove::kFreshName;
   // A fresh save that is there already may have begun to move, so it is never written again: it
-  // takes the save's name, and the whole state is then saved there.
-  const bool ready = readyFresh(fresh).has_value();
+  // takes the save's name, and the whole state is then saved there. One that cannot be read now is
+  // left for a later try.
+  const Fresh::Kind found = findFresh(fresh).kind;
+  if (found == Fresh::Kind::Unknown) {
+    logging::debug("the fresh save in {} cannot be read yet", shown(folder_));
+    return false;
+  }
+  const bool ready = found == Fresh::Kind::Ready;
   if (!ready) {
     removeFresh(fresh);
     int result = openFile(fresh, "DELETE");
@@ -522,7 +587,7 @@ bool SaveFile::replace(std::string_view finding) {
       return false;
     }
   }
-  const SaveMove move(folder_);
+  const SaveMove move(folder_, ready ? SaveMove::Start::TakenUp : SaveMove::Start::Afresh);
   if (!move.finish()) {
     // The fresh save stays, for a later try or the next start to finish the move.
     logging::debug("the save in {} is not replaced yet", shown(folder_));

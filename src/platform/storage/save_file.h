@@ -76,10 +76,12 @@ class SaveFile {
     Replaced,
   };
 
-  void lockFolder();
+  /// Whether the folder is this game's alone: where it cannot be locked, the save is left as found.
+  bool lockFolder();
   void load();
   bool finishCutMove();
   void judge(int result);
+  void leaveAsFound(std::string_view reason);
   void setAside(std::string_view finding);
   bool replace(std::string_view finding);
   int openFile(const std::filesystem::path& file, std::string_view journalMode);

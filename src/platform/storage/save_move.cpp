@@ -1,12 +1,11 @@
 #include "platform/storage/save_move.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
+#include <ranges>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/storage/folder_calls.h"
@@ -53,23 +52,40 @@ bool journalsMovedTo(const fs::path& aside) {
 
 }  // namespace
 
-// Each move takes the first free number, so a move that was cut short has one of the numbers that
-// are taken before it: the one that is a second name of the save, or that has journals without a
-// file. Where the save's own name is free, its file has been renamed aside, and the move's is the
-// last name taken.
-SaveMove::SaveMove(const fs::path& folder)
+fs::path SaveMove::numbered(int number) const {
+  return folder_ / fmt::format("save-unreadable-{}.sqlite", number);
+}
+
+// A move that has just found the damage takes the first number at which nothing is there: a
+// journal left under a taken number may be another file's, which SQLite would play into the save
+// aside. A move taken up at a later start may have been cut short, and then has one of the numbers
+// that are taken before the first free one: the one that is a second name of the save or, where
+// links are refused, one that has journals without a file. Such a journal may have been left behind
+// by an older aside, whose number the move skipped, so the last of them is the move's unless
+// numbers were freed below it. Where the save's own name is free, its file has been renamed aside,
+// and the move's is the last name taken.
+SaveMove::SaveMove(const fs::path& folder, Start start)
     : folder_(folder), file_(folder / SaveFile::kFileName), fresh_(folder / kFreshName) {
-  const bool fileAside = !anyIsThere(file_, kEndings);
-  fs::path lastTaken;
-  for (int number = 1; aside_.empty(); ++number) {
-    const fs::path aside = folder_ / fmt::format("save-unreadable-{}.sqlite", number);
-    if (!anyIsThere(aside, kEndings)) {
-      aside_ = fileAside && !lastTaken.empty() ? lastTaken : aside;
-    } else if (isOneFile(file_, aside) ||
-               (isThere(file_) && !isThere(aside) && journalsMovedTo(aside))) {
-      aside_ = aside;
-    }
-    lastTaken = aside;
+  std::vector<fs::path> taken;
+  for (int number = 1; anyIsThere(numbered(number), kEndings); ++number) {
+    taken.push_back(numbered(number));
+  }
+  aside_ = numbered(static_cast<int>(taken.size()) + 1);
+  if (start == Start::Afresh) {
+    return;
+  }
+  const auto newestFirst = taken | std::views::reverse;
+  const auto isSecondName = [&](const fs::path& aside) { return isOneFile(file_, aside); };
+  const auto hasMovedJournals = [&](const fs::path& aside) {
+    return isThere(file_) && !isThere(aside) && journalsMovedTo(aside);
+  };
+  if (const auto linked = std::ranges::find_if(taken, isSecondName); linked != taken.end()) {
+    aside_ = *linked;
+  } else if (!anyIsThere(file_, kEndings) && !taken.empty()) {
+    aside_ = taken.back();
+  } else if (const auto journals = std::ranges::find_if(newestFirst, hasMovedJournals);
+             journals != newestFirst.end()) {
+    aside_ = *journals;
   }
 }
 
@@ -78,6 +94,8 @@ bool SaveMove::linked() const {
 }
 
 bool SaveMove::finish() const {
+  // The fresh save's name lasts a power cut before the save's own name is given up.
+  flushNames();
   if (isThere(file_) && !isThere(aside_)) {
     // Where the folder refuses links, as a FAT one does, the file is renamed once its journals are
     // aside: until the fresh save takes its name, the save's name is then free, and the fresh save
@@ -100,15 +118,15 @@ bool SaveMove::finish() const {
     logging::debug("the fresh save does not take the save's name: {}", std::strerror(error));
     return false;
   }
-  const int names = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (names < 0 || fsync(names) != 0) {
-    logging::debug("the moves in {} may not last a power cut: {}", folder_.string(),
-                   std::strerror(errno));
-  }
-  if (names >= 0) {
-    close(names);
-  }
+  flushNames();
   return true;
+}
+
+void SaveMove::flushNames() const {
+  if (const int error = FolderCalls::current().flush(folder_); error != 0) {
+    logging::debug("the names in {} may not last a power cut: {}", folder_.string(),
+                   std::strerror(error));
+  }
 }
 
 void SaveMove::forgetSecondName() const {
