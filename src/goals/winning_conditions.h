@@ -124,6 +124,9 @@ class WinningConditions : public Component, public LevelGoals {
   /// and counted.
   [[nodiscard]] int treasuresOnTheirWay() const;
   [[nodiscard]] bool isOutOfTime() const { return isTimerGame && timeKeeper >= TimeGiven; }
+  /// Of a won level: its ending is sure to turn moves or seconds left into specials and set them
+  /// off, so that points come once the board has come to rest, if the player only waits.
+  [[nodiscard]] bool isBonusToCome() const;
   /// Nothing is under way on the board, and nothing is about to start by itself.
   [[nodiscard]] bool isBoardAtRest() const;
   /// At rest but for the powers that only keep the turn closed after their last hit: the end of

@@ -167,6 +167,20 @@ Routine WinningConditions::settleLoss() {
   }
 }
 
+bool WinningConditions::isBonusToCome() const {
+  // A level that ends on its score sets off no specials.
+  if (gm->gameState == GameState::GameOver || leftoversSpent_ || !specialTheLeftovers ||
+      !popSpecialsBeforeEnd || GameOverWithOutSpecial || (isScoreGame && scoreEndsGame)) {
+    return false;
+  }
+  // Until the ending begins, at the next end check at the latest, the clock runs on, and a quick
+  // player may spend one more move.
+  const int movesStillPlayable = isGameOver ? 0 : 1;
+  const float secondsStillRun = isGameOver ? 0 : checkSpeed + 1;
+  return (isMaxMovesGame && allowedMoves - gm->moves > movesStillPlayable) ||
+         (isTimerGame && TimeGiven - timeKeeper - secondsStillRun >= 1);
+}
+
 bool WinningConditions::convertTime() {
   if (TimeGiven - timeKeeper < 1) {
     return false;

@@ -131,10 +131,10 @@ class GameUIManager : public Component, public VideoAdsShowListener {
 
   /// Writes the score, and moves the bar and the stars on by the goal items collected.
   void updateScoreLable(std::int64_t score);
-  /// The goal items collected, as the board will stand once it rests.
-  [[nodiscard]] int itemsAsTheyStand() const;
-  /// The stars that those items have earned, though no points may have lit them yet; never fewer
-  /// than those lit.
+  /// The stars that this many goal items collected earn, and never fewer than those lit.
+  [[nodiscard]] int starsFor(int collected) const;
+  /// The stars that a win holds now: those lit, and those that points sure to come will light for
+  /// the goal items counted since the last points.
   [[nodiscard]] int earnedStars() const;
   void updateMovedLable(int moveleft);
   void updateTimeLable(float timeleft);
@@ -264,8 +264,8 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   void loadCharacters();
   void showSwitches();
   void showCounter(Label& label, Object& tick, int count);
-  /// Moves the bar on, and lights the stars earned; true if one lit.
-  bool lightEarnedStars();
+  /// Moves the bar on, and lights the stars that the goal items collected earn; true if one lit.
+  bool lightStars();
   void attackend(Ref<Object> projectile, int x, int y);
 
   void setPaused(bool paused);
@@ -297,6 +297,8 @@ class GameUIManager : public Component, public VideoAdsShowListener {
   int attackCountdown_ = 0;
   bool heartTaken_ = false;
   bool winSaved_ = false;
+  /// The most stars that this win has been saved with.
+  int starsSaved_ = 0;
   /// The win gave the level's first-win gift, which is still to be shown.
   bool giftGiven_ = false;
 };

@@ -19,22 +19,16 @@ constexpr int kFewMoves = 10;
 }  // namespace
 
 void GameUIManager::updateScoreLable(std::int64_t score) {
+  // Also on a level with no goal items, and so no bar: its goal is the score itself.
   ScoreLable->setNumber(score);
-  if (lightEarnedStars() && winSaved_) {
+  if (lightStars() && winSaved_) {
     // The bonus has lit a star after the win was saved.
     saveWin(score);
   }
 }
 
-int GameUIManager::itemsAsTheyStand() const {
-  // A goal may count an item before the item itself is taken, as a rainbow does once it is set off,
-  // and a treasure is counted only once the refresh has taken it off its exit.
-  return std::max(typeCurrentCount, wc->goalItemsCounted()) + wc->treasuresOnTheirWay();
-}
-
-int GameUIManager::earnedStars() const {
+int GameUIManager::starsFor(int collected) const {
   const int fullBar = static_cast<int>(static_cast<float>(typeTotalCount) * kFullBarShare);
-  const int collected = itemsAsTheyStand();
   int stars = starStatus;
   while (fullBar >= 1 && stars < kStarCount && collected >= (stars + 1) * fullBar / kStarCount) {
     ++stars;
@@ -42,12 +36,23 @@ int GameUIManager::earnedStars() const {
   return stars;
 }
 
-bool GameUIManager::lightEarnedStars() {
+int GameUIManager::earnedStars() const {
+  // A star lights only as points are scored, so an item counted since the last points has not lit
+  // its star yet: a rainbow counts for its goal as it is set off, before it is taken, and a
+  // treasure only once it has been taken off its exit. A bonus still to come lights them, as it
+  // scores only once the board has come to rest with all of them counted.
+  if (!wc->isBonusToCome()) {
+    return starStatus;
+  }
+  return starsFor(std::max(typeCurrentCount, wc->goalItemsCounted()) + wc->treasuresOnTheirWay());
+}
+
+bool GameUIManager::lightStars() {
   const int fullBar = static_cast<int>(static_cast<float>(typeTotalCount) * kFullBarShare);
   if (fullBar < 1) {
     return false;
   }
-  const float fill = static_cast<float>(itemsAsTheyStand()) / static_cast<float>(fullBar);
+  const float fill = static_cast<float>(typeCurrentCount) / static_cast<float>(fullBar);
   if (std::exchange(currentFill, fill) != fill) {
     tween::cancel(FillBar->object());
     tween::value(FillBar->object(), FillBar->fillAmount, std::min(fill, 1.f), kFillSeconds,
@@ -55,7 +60,7 @@ bool GameUIManager::lightEarnedStars() {
         .ease(Ease::OutQuad);
   }
   const int before = starStatus;
-  for (const int earned = earnedStars(); starStatus < earned;) {
+  for (const int lit = starsFor(typeCurrentCount); starStatus < lit;) {
     star_on.at(starStatus++)->show();
     audioPlayer->get_OneStar.play();
   }

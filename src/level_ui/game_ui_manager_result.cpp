@@ -43,7 +43,6 @@ void GameUIManager::showWinOrLose(bool won, std::int64_t score) {
   }
   if (won) {
     // Mostly saved as the win was decided; the bonus may have raised its stars and score since.
-    lightEarnedStars();
     saveWin(score);
     start(WInWaitTime(showFirstWinGift() ? kGiftSeconds : 0, starStatus, score));
     return;
@@ -99,21 +98,18 @@ Routine GameUIManager::keepWinOnceWon() {
   // it, until the result shows, which saves the win for the last time.
   while (gm->gameState != GameState::GameOver) {
     co_await endOfFrame();
-    const bool wasSaved = winSaved_;
-    if (!wasSaved && !keepWin()) {
-      continue;
-    }
-    // A goal counted since the last points has earned its star: the bar shows the stars saved.
-    if (lightEarnedStars() && wasSaved) {
+    if (!winSaved_) {
+      keepWin();
+    } else if (earnedStars() > starsSaved_) {
+      // A goal item counted since the last points, whose star the bonus is sure to light.
       saveWin(gm->score);
     }
   }
 }
 
 void GameUIManager::saveWin(std::int64_t score) {
-  // The stars light as points are scored, so a goal counted since the last points has not lit its
-  // star yet, nor has a treasure that is still to be taken off its exit.
   const int stars = earnedStars();
+  starsSaved_ = std::max(starsSaved_, stars);
   if (std::exchange(winSaved_, true)) {
     if (raiseResult(stars, score)) {
       submitResult(stars);

@@ -1,6 +1,7 @@
 #include "data/level/level_map_manager.h"
 #include "data/settings.h"
 #include "goals/authoring/sketch.h"
+#include "level_ui/dialog_animation.h"
 #include "level_ui/level_fixture.h"
 #include "level_ui/reward_property.h"
 #include "map/road/title_path.h"
@@ -336,6 +337,9 @@ bool isAShellOnItsExit() {
   });
 }
 
+/// The swap of the rainbow in the corner sets it off.
+constexpr const char* kRainbowGrid = "w r b r y\ng y g y b\ny b y b g\nb g b g y";
+
 /// A level, and the swap that wins it.
 struct WinningMove {
   std::string header;
@@ -413,23 +417,54 @@ std::array<int, 3> savedResultOfLevel4() {
   return {results[3].at(0), results[3].at(1), results[3].at(2)};
 }
 
+/// The swap makes a column of three under the level's shell.
+WinningMove oneShellOverAColumn(std::string_view limit) {
+  return {fmt::format("{}\ngoals shell:1\nspawn shell:0", limit),
+          "t y b g y\ng r y b g\nr b g y b\nr g b g y",
+          {1, 3},
+          {2, 3}};
+}
+
+/// The level's shells, with two over one exit; the swap makes a column of three under them.
+WinningMove twoShellsOverOneExit(int moves) {
+  return {fmt::format("moves {}\ngoals shell:2\nspawn shell:0", moves),
+          "t g y b g\nt y b g y\ng r y b g\nr b g y b\nr g b g y",
+          {1, 3},
+          {2, 3}};
+}
+
+/// The stars that the win panel has lit.
+int starsOnThePanel() {
+  return static_cast<int>(
+      std::ranges::count_if(QVXUtils::gm->gum->GEAcontrolr->Star_on,
+                            [](const Ref<Object>& star) { return star->activeSelf(); }));
+}
+
 // However the game ends after the frame in which the level is won, the save has the win: from that
-// frame to the panel it holds the level reached, one win and the stars that the goals have earned,
-// and the panel then raises the best score by the bonus's points.
+// frame to the panel it holds the level reached, one win and the stars that the panel will show.
+// Stars light only as points are scored, so a goal item counted since the last points lights its
+// star only if the bonus of moves left is still to score; the panel then raises the best score by
+// the bonus's points.
 TEST_F(LevelInterface, AWonLevelIsSavedFromTheFrameOfItsWinToItsPanelWithTheStarsEarned) {
   struct Case {
     WinningMove level;
+    /// Those of the panel, saved from the frame of the win.
+    int stars;
     /// The bonus adds points after the win.
     bool bonus;
   };
   const Case cases[] = {
-      {{"moves 1\ngoals r:3", kGrid, {4, 4}, {3, 4}}, false},
-      {{"moves 9\ngoals r:3", kGrid, {4, 4}, {3, 4}}, true},
-      {{"moves 9\ngoals rainbow:1", "w r b r y\ng y g y b\ny b y b g\nb g b g y", {1, 4}, {2, 4}},
-       true},
-      {shellDrop(1), false},
+      {{"moves 1\ngoals r:3", kGrid, {4, 4}, {3, 4}}, 3, false},
+      {{"moves 9\ngoals r:3", kGrid, {4, 4}, {3, 4}}, 3, true},
+      // The rainbow counts for its goal as it is set off, before its first points.
+      {{"moves 9\ngoals rainbow:1", kRainbowGrid, {1, 4}, {2, 4}}, 3, true},
+      // The shells are taken after the last points of the last move: one of one lights two
+      // stars, two of two one.
+      {shellDrop(1), 2, false},
+      {twoShellsOverOneExit(1), 1, false},
+      {twoShellsOverOneExit(9), 3, true},
   };
-  for (const auto& [level, bonus] : cases) {
+  for (const auto& [level, panelStars, bonus] : cases) {
     SCOPED_TRACE(level.header);
     open(4, level.header, level.grid);
     game->swap(level.from, level.to);
@@ -447,14 +482,15 @@ TEST_F(LevelInterface, AWonLevelIsSavedFromTheFrameOfItsWinToItsPanelWithTheStar
       }
       ASSERT_EQ(wins, 1) << framesWon << " frames after the win";
       ASSERT_EQ(saved().level_num, 4);
-      // These goals earn all three stars as they are met: the rainbow before its first points, and
-      // the shell before it is taken.
-      ASSERT_EQ(stars, GameUIManager::kStarCount) << framesWon << " frames after the win";
-      ASSERT_EQ(gum().starStatus, stars) << "the bar shows the stars saved";
+      ASSERT_EQ(stars, panelStars) << framesWon << " frames after the win";
+      ASSERT_LE(gum().starStatus, stars) << "the bar lights no star that is not saved";
     }
     EXPECT_GT(framesWon, Time::kFramesPerSecond) << "the ending is long";
     EXPECT_EQ(savedResultOfLevel4(),
-              (std::array{GameUIManager::kStarCount, static_cast<int>(QVXUtils::gm->score), 1}));
+              (std::array{panelStars, static_cast<int>(QVXUtils::gm->score), 1}));
+    EXPECT_EQ(gum().starStatus, panelStars) << "the bar";
+    game->wait(GEAControlr::starDelay(GameUIManager::kStarCount));
+    EXPECT_EQ(starsOnThePanel(), panelStars);
     if (bonus) {
       EXPECT_GT(QVXUtils::gm->score, bestOnWinning) << "the panel raises the best score";
     }
@@ -462,33 +498,26 @@ TEST_F(LevelInterface, AWonLevelIsSavedFromTheFrameOfItsWinToItsPanelWithTheStar
 }
 
 // The match that wins the level sets its shells falling onto their exits; had the player stayed,
-// they would have been taken there. Leaving or closing while they fall keeps the win and the heart.
+// they would have been taken there. Leaving or closing while they fall keeps the win and the heart,
+// with the stars that the panel would show.
 TEST_F(LevelInterface, ALevelLeftWhileItsShellsFallOntoTheirExitsIsWon) {
   struct Case {
     const char* what;
     WinningMove level;
+    int stars;
   };
   // The swap makes a column of three under the shells.
   const Case cases[] = {
-      {"one shell",
-       {"moves 9\ngoals shell:1\nspawn shell:0",
-        "t y b g y\ng r y b g\nr b g y b\nr g b g y",
-        {1, 3},
-        {2, 3}}},
-      {"two shells over one exit",
-       {"moves 9\ngoals shell:2\nspawn shell:0",
-        "t g y b g\nt y b g y\ng r y b g\nr b g y b\nr g b g y",
-        {1, 3},
-        {2, 3}}},
-      {"the last move",
-       {"moves 1\ngoals shell:1\nspawn shell:0",
-        "t y b g y\ng r y b g\nr b g y b\nr g b g y",
-        {1, 3},
-        {2, 3}}},
+      {"one shell", oneShellOverAColumn("moves 9"), 3},
+      {"two shells over one exit", twoShellsOverOneExit(9), 3},
+      {"one shell against the clock", oneShellOverAColumn("time 30"), 3},
+      // No points come after the shells are taken.
+      {"the last move", oneShellOverAColumn("moves 1"), 2},
+      {"two shells on the last move", twoShellsOverOneExit(1), 1},
   };
   // Long after the shells have landed.
   constexpr int kMostFrames = 3 * Time::kFramesPerSecond;
-  for (const auto& [what, level] : cases) {
+  for (const auto& [what, level, stars] : cases) {
     int framesFalling = 0;
     bool taken = false;
     for (int frames = 0; frames < kMostFrames && !taken; ++frames) {
@@ -503,11 +532,33 @@ TEST_F(LevelInterface, ALevelLeftWhileItsShellsFallOntoTheirExitsIsWon) {
           std::ranges::all_of(goals().spawnTreasuerType, [](int wanted) { return wanted <= 0; });
       framesFalling += taken || isAShellOnItsExit() ? 0 : 1;
       EXPECT_TRUE(goals().isWonAsItStands());
-      leaveAndFindTheWinSaved(*game, 4, closesTheGame, GameUIManager::kStarCount);
+      leaveAndFindTheWinSaved(*game, 4, closesTheGame, stars);
     }
     EXPECT_TRUE(taken) << what << ": the shells reach their exits";
     EXPECT_GE(framesFalling, 3) << what << ": the shells fall for a while";
   }
+}
+
+// The rainbow counts for its goal as it is set off, and its points come later: leaving or closing
+// before them keeps the stars that the bonus of the moves left will light.
+TEST_F(LevelInterface, ARainbowGoalLeftBeforeItsPointsKeepsTheStarsOfItsBonus) {
+  int framesTried = 0;
+  for (int frames = 0;; ++frames) {
+    const bool closesTheGame = frames % 2 == 1;
+    SCOPED_TRACE(testing::Message()
+                 << frames << " frames after the set-off" << (closesTheGame ? ", closed" : ""));
+    open(4, "moves 9\ngoals rainbow:1", kRainbowGrid);
+    game->swap({1, 4}, {2, 4});
+    game->waitUntil([] { return goals().SpecialRainbowNeed <= 0; }, "the rainbow set off");
+    game->step(frames);
+    if (QVXUtils::gm->score > 0) {
+      break;
+    }
+    ++framesTried;
+    EXPECT_EQ(gum().starStatus, 0) << "no star has lit";
+    leaveAndFindTheWinSaved(*game, 4, closesTheGame, GameUIManager::kStarCount);
+  }
+  EXPECT_GE(framesTried, 3) << "the rainbow takes a while to score";
 }
 
 TEST_F(LevelInterface, WithNoHeartLeftTheQuestionToLeaveSpeaksOfNone) {
