@@ -9,10 +9,10 @@
 namespace {
 
 /// A level number written in digits alone, checked against the levels of the game.
-int levelOf(std::string_view text, std::string_view whole) {
+int levelOf(const std::string& text, std::string_view whole) {
   int level = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, fault] = std::from_chars(text.data(), end, level);
+  const char* const end = text.c_str() + text.size();
+  const auto [stop, fault] = std::from_chars(text.c_str(), end, level);
   if (text.empty() || text.front() == '-' || fault != std::errc{} || stop != end) {
     throw std::invalid_argument(fmt::format("\"{}\" is not a level or a range A-B", whole));
   }
@@ -23,7 +23,7 @@ int levelOf(std::string_view text, std::string_view whole) {
   return level;
 }
 
-quillby::LevelSpan levelSpanOf(std::string_view text) {
+quillby::LevelSpan levelSpanOf(const std::string& text) {
   const auto dash = text.find('-');
   if (dash == std::string_view::npos) {
     const int level = levelOf(text, text);
