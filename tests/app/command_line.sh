@@ -54,6 +54,18 @@ refuses 2 "File name too long" quillby --data-dir "$part/$part/$part"
 refuses 2 gravity playtest script wrong.play --settings gravity.json
 refuses 2 absent.play playtest script absent.play
 refuses 1 wrong.play:2 playtest script wrong.play
+# Every command that plays levels refuses, before it plays one, those that the game does not have.
+for command in levels pace; do
+  refuses 2 "--levels: Value 300 not in range 1 to 270" playtest "$command" --levels 300
+  refuses 2 "--levels: Value 0 not in range 1 to 270" playtest "$command" --levels 0-4
+  refuses 2 "--levels: the range 5-2 runs backwards" playtest "$command" --levels 5-2
+  for levels in -3 3- 2-3-4 three; do
+    refuses 2 "--levels: \"$levels\" is not a level or a range A-B" \
+      playtest "$command" --levels "$levels"
+  done
+done
+[[ $("$bin/playtest" levels --levels 270 --runs 1) == '{"level":270,'* ]] ||
+  fail "playtest levels does not play the last level"
 [[ $("$bin/quillby" --help) == *--data-dir* ]] || fail "quillby --help lists no options"
 [[ $("$bin/playtest" --help) == *screenshot* ]] || fail "playtest --help lists no steps"
 

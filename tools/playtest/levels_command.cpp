@@ -10,7 +10,7 @@ namespace quillby {
 namespace {
 
 struct Request {
-  std::vector<int> levels{1, Commondata::GameTotalLevelNumber};
+  LevelSpan levels;
   int runs = 1;
   std::uint64_t seed = 1;
   int jobs = 1;
@@ -36,10 +36,10 @@ void print(int level, std::uint64_t seed, const LevelRun& run) {
 
 /// Plays every `jobs`th run from `first` on, and tells whether all were sound.
 bool playShare(const Request& request, DriverOptions options, int first) {
-  const int total = (request.levels.back() - request.levels.front() + 1) * request.runs;
+  const int total = request.levels.count() * request.runs;
   bool sound = true;
   for (int index = first; index < total; index += request.jobs) {
-    options.level = request.levels.front() + index / request.runs;
+    options.level = request.levels.first + index / request.runs;
     options.seed = request.seed + index % request.runs;
     const LevelRun run = playLevel(options, request.thinkSeconds);
     print(*options.level, options.seed, run);
@@ -77,9 +77,7 @@ void run(const Request& request) {
 void addLevelsCommand(CLI::App& app) {
   const auto request = std::make_shared<Request>();
   CLI::App& command = *app.add_subcommand("levels", "Have a bot play levels; one JSON line a run");
-  command.add_option("--levels", request->levels, "A level, or a range A-B; all by default")
-      ->delimiter('-')
-      ->expected(1, 2);
+  addLevelsOption(command, request->levels);
   command.add_option("--runs", request->runs, "Runs of each level")->check(CLI::PositiveNumber);
   command.add_option("--seed", request->seed, "The seed of each level's first run");
   command.add_option("--jobs", request->jobs, "Runs at once")->check(CLI::PositiveNumber);

@@ -244,11 +244,11 @@ void printClosings(int seeds) {
   }
 }
 
-void printLevels(const std::vector<int>& levels, std::uint64_t seed) {
+void printLevels(LevelSpan levels, std::uint64_t seed) {
   std::vector<double> turns;
   std::vector<double> closings;
   int unsound = 0;
-  for (int level = levels.front(); level <= levels.back(); ++level) {
+  for (int level = levels.first; level <= levels.last; ++level) {
     const LevelRun run = playLevel({.seed = seed, .level = level});
     unsound += run.isSound() ? 0 : 1;
     for (const std::int64_t frames : run.turnFrames) {
@@ -258,8 +258,8 @@ void printLevels(const std::vector<int>& levels, std::uint64_t seed) {
       closings.push_back(seconds(run.closingFrames));
     }
   }
-  fmt::print("levels {}-{}, seed {}: {} moves, {} wins, {} runs not sound\n", levels.front(),
-             levels.back(), seed, turns.size(), closings.size(), unsound);
+  fmt::print("levels {}-{}, seed {}: {} moves, {} wins, {} runs not sound\n", levels.first,
+             levels.last, seed, turns.size(), closings.size(), unsound);
   fmt::print("  a move, release to turn back: median {:.2f} s, 90th percentile {:.2f} s\n",
              share(turns, 50), share(turns, 90));
   fmt::print("  the end of a won level to the win panel: median {:.1f} s, longest {:.1f} s\n",
@@ -270,7 +270,7 @@ void printLevels(const std::vector<int>& levels, std::uint64_t seed) {
 
 void addPaceCommand(CLI::App& app) {
   struct Request {
-    std::vector<int> levels{1, Commondata::GameTotalLevelNumber};
+    LevelSpan levels;
     std::uint64_t seed = 1;
     int seeds = kSeeds;
     bool boardOnly = false;
@@ -279,9 +279,7 @@ void addPaceCommand(CLI::App& app) {
   const auto request = std::make_shared<Request>();
   CLI::App& command =
       *app.add_subcommand("pace", "Measure, in game seconds, how soon the turn comes back");
-  command.add_option("--levels", request->levels, "A level, or a range A-B; all by default")
-      ->delimiter('-')
-      ->expected(1, 2);
+  addLevelsOption(command, request->levels);
   command.add_option("--seed", request->seed, "The seed of the levels' runs");
   command.add_option("--seeds", request->seeds, "Seeds of each case on an open board")
       ->check(CLI::PositiveNumber);
