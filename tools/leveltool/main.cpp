@@ -116,6 +116,7 @@ void draw(Request request) {
   }
   // Each drawing puts the settings back to their defaults, so the levels are checked first.
   std::vector<LevelFile> levels;
+  levels.reserve(request.files.size());
   for (const std::string& file : request.files) {
     levels.push_back(LevelFile::load(file));
   }
