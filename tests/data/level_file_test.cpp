@@ -152,6 +152,15 @@ TEST(LevelFile, ALevelThatCouldNotBePlayedIsRefused) {
       // The removal of lines at the start leaves fixed colours alone.
       {"r r r .", "colorArray: the fixed colours at 1,1, 2,1 and 3,1 line up"},
       {"r . .\nIr . .\nr . .", "colorArray: the fixed colours at 1,1, 1,2 and 1,3 line up"},
+      // A slate of skin 0 starts face up, with its piece in play; so does one on a belt.
+      {"colours b y g r\nr r Tr . . .", "colorArray: the fixed colours at 1,1, 2,1 and 3,1"},
+      {"r r T1r . >>", "colorArray: the fixed colours at 1,1, 2,1 and 3,1"},
+      // A mix that leaves one colour in play fixes it, and the game recolours no mix.
+      {"mix 1 r\n*1 *1 *1 .",
+       "colorWeightString: the fixed colours at 1,1, 2,1 and 3,1 line up "
+       "(a mix with one colour in play fixes it)"},
+      {"colours b y g\nmix 1 b y:0 r\nb *1 b .\nset NumOfActiveType 3",
+       "colorWeightString: the fixed colours at 1,1"},
       // Goals that are met before the first move, while the level ends once they are.
       {"goals r:4\n. . . .\nset numToGet[3] 0", "isMultiCollectGame: "},
       {"goals line:2\n. . . .\nset SpecialHVNeed 0", "it ends before the first move"},
@@ -201,8 +210,8 @@ TEST(LevelFile, TheBoardsThatCanBePlayedPass) {
     EXPECT_NO_THROW(sketch::read(text)) << text;
   }
   // Fixed colours in a line of pieces out of play, or of none.
-  for (const char* board :
-       {"r r Fr .", "r r! r .", "r r hr .", "r r T1Br .", ". . . .\nr r #r .", "r . r r"}) {
+  for (const char* board : {"r r Fr .", "r r! r .", "r r hr .", "r r T1Br .", "r r T1r .",
+                            "r r T2Ir .", ". . . .\nr r #r .", "r . r r"}) {
     EXPECT_NO_THROW(scored(board)) << board;
   }
   // A row lines up on squares only; a slant is a line on hexagons.

@@ -5,6 +5,8 @@
 #include "data/level/level_map_manager.h"
 #include "data/settings.h"
 #include "goals/authoring/sketch.h"
+#include "playtest/bot/board_checks.h"
+#include "types/small_board.h"
 
 namespace quillby {
 namespace {
@@ -63,6 +65,41 @@ TEST_F(Bot, ThinksBeforeEachMoveOnlyAgainstTheClock) {
 }
 
 using BotSoak = Bot;
+
+TEST(BoardCheck, APieceInAHoleFailsItUnlessItIsStillComingIn) {
+  struct Case {
+    const char* settings;
+    /// The hole that is given the piece of the bottom left cell.
+    Cell hole;
+    bool fails;
+  };
+  // The hole in the middle of the grid, and the frame of holes round it.
+  for (const auto& [settings, hole, fails] : {
+           Case{"", {2, 2}, true},
+           {"", {2, 4}, false},
+           {R"("gravity": "left")", {4, 2}, false},
+           // Sideways on hexagons pieces come along the slants.
+           {R"("boardType": "hexagon", "gravity": "left")", {2, 2}, true},
+           {R"("boardType": "hexagon", "gravity": "right")", {2, 2}, true},
+           {R"("boardType": "hexagon", "gravity": "left")", {4, 2}, false},
+           {R"("boardType": "hexagon", "gravity": "right")", {0, 2}, false},
+       }) {
+    SCOPED_TRACE(fmt::format("{} at {},{}", settings, hole.x, hole.y));
+    SmallBoard board(". . . / . - . / . . .", "", settings);
+    GameManager& gm = SmallBoard::gm();
+    Board& cell = gm.board(hole.x, hole.y);
+    Board& source = gm.board(1, 1);
+    cell.setPiece(source.piece());
+    source.setPiece(nullptr);
+    cell.snapView();
+    if (fails) {
+      EXPECT_THAT([&] { checkBoard(gm); }, testing::ThrowsMessage<DriverError>(
+                                               testing::HasSubstr("a piece rests in a hole")));
+    } else {
+      EXPECT_NO_THROW(checkBoard(gm));
+    }
+  }
+}
 
 TEST_F(Bot, PlaysMixedMechanicsToAResult) {
   for (const int level : numbers) {

@@ -49,8 +49,8 @@ void report(const std::exception& error) {
   fmt::print(stderr, "leveltool: {}\n", error.what());
 }
 
-/// Levels are checked against the settings, as the game checks them: lines run otherwise on
-/// hexagons.
+/// Levels are checked against the settings, since lines run otherwise on hexagons. An author is
+/// also told of fixed colours that line up there, though the game would give them other colours.
 void useSettings(const Request& request) {
   if (!request.settingsFile.empty()) {
     Settings::current() = readSettingsFile(request.settingsFile);
@@ -116,6 +116,7 @@ void draw(Request request) {
   }
   // Each drawing puts the settings back to their defaults, so the levels are checked first.
   std::vector<LevelFile> levels;
+  levels.reserve(request.files.size());
   for (const std::string& file : request.files) {
     levels.push_back(LevelFile::load(file));
   }
@@ -141,7 +142,8 @@ int run(int argc, char** argv) {
     });
     command
         ->add_option("--settings", request.settingsFile,
-                     "A settings file; levels are checked as the game checks them with it")
+                     "A settings file; levels are checked for a game with it, and refused where "
+                     "fixed colours line up on its board")
         ->type_name("FILE");
     return command;
   };

@@ -106,12 +106,9 @@ class LevelCheck {
       const int index = info_.cellIndex(cell);
       const auto stack = layout_.layersAt(index);
       const bool stacked = !layout_.multiPanelArray[index].panelArray.empty();
-      // The cells of a belt are built without their tags.
-      const bool onBelt = layout_.conveyRowArray[index / info_.boardWidth] != 0;
       for (std::size_t layer = 0; layer < stack.panelArray.size(); ++layer) {
         if (stack.panelArray[layer] == type) {
-          found.push_back({cell, stack.pStrength[layer],
-                           onBelt ? 0 : layout_.snowPanelSkinArray[index],
+          found.push_back({cell, stack.pStrength[layer], tagAt(index),
                            layer + 1 == stack.panelArray.size(),
                            fmt::format("{} at {},{}", stacked ? "multiPanelArray" : "panelArray",
                                        cell.x, cell.y)});
@@ -119,6 +116,13 @@ class LevelCheck {
       }
     }
     return found;
+  }
+
+  /// The tag that the game gives the slate, gate or cage of a cell.
+  [[nodiscard]] int tagAt(int index) const {
+    // The cells of a belt are built without their tags.
+    const bool onBelt = layout_.conveyRowArray[index / info_.boardWidth] != 0;
+    return onBelt ? 0 : layout_.snowPanelSkinArray[index];
   }
 
   void lengths() const {
@@ -356,22 +360,37 @@ class LevelCheck {
             kLine, kLine);
   }
 
-  /// The fixed colour of an ordinary piece that a line can take in at the start, or 0.
+  /// The one colour, from 1, that a cell's first piece can take when its mix leaves only one
+  /// colour in play, or 0.
+  [[nodiscard]] int onlyColourOf(const LevelLayout::WeightedLayout& mix) const {
+    const auto inPlay = mix.weights | std::views::take(info_.NumOfActiveType);
+    const auto above0 = [](int weight) { return weight > 0; };
+    if (!mix.useWeights || std::ranges::count_if(inPlay, above0) != 1) {
+      return 0;
+    }
+    return static_cast<int>(std::ranges::find_if(inPlay, above0) - inPlay.begin()) + 1;
+  }
+
+  /// The colour, from 1, that an ordinary piece which a line can take in at the start is sure to
+  /// have, or 0: its fixed colour, or the only colour in play of its mix.
   [[nodiscard]] int fixedColourAt(Cell cell) const {
     if (!info_.contains(cell)) {
       return 0;
     }
     const int index = info_.cellIndex(cell);
     const int top = layout_.layersAt(index).panelArray.back();
-    // Ice keeps its piece in place but in play; the other covers keep theirs out of play, and a
-    // slate anywhere in the stack may start face down and hide it.
+    // Ice keeps its piece in place but in play; the other covers keep theirs out of play, and so
+    // does a slate anywhere in the stack that starts face down.
+    const bool faceDown = layout_.hasPanel(index, panel_type::kFlipSlate) && tagAt(index) != 0;
     const bool inPlay =
         (top == panel_type::kLocked || panel_type::holds(top) == panel_type::Hold::Piece) &&
-        !layout_.hasPanel(index, panel_type::kFlipSlate);
+        !faceDown;
     const bool startsEmpty = !layout_.EmptyPieceArray.empty() && layout_.EmptyPieceArray[index];
-    return inPlay && !startsEmpty && layout_.pieceArray[index] == piece_type::kNormal
-               ? layout_.colorArray[index]
-               : 0;
+    if (!inPlay || startsEmpty || layout_.pieceArray[index] != piece_type::kNormal) {
+      return 0;
+    }
+    return layout_.colorArray[index] != 0 ? layout_.colorArray[index]
+                                          : onlyColourOf(layout_.colorWeight[index]);
   }
 
   /// No line stands at the start that the game could not break by giving a piece another colour.
@@ -382,15 +401,21 @@ class LevelCheck {
     for (int i = 0; i < info_.cellCount(); ++i) {
       const Cell first = info_.cellAt(i);
       for (const auto step : lineSteps()) {
-        const Cell second = step(first);
-        const Cell third = step(second);
+        const std::array line{first, step(first), step(step(first))};
         const int colour = fixedColourAt(first);
-        require(colour == 0 || fixedColourAt(second) != colour || fixedColourAt(third) != colour,
-                "colorArray",
-                "the fixed colours at {},{}, {},{} and {},{} line up{}, so the board would start "
+        const bool linesUp = colour != 0 && std::ranges::all_of(line, [&](Cell cell) {
+                               return fixedColourAt(cell) == colour;
+                             });
+        // The game does not recolour a piece drawn from its cell's mix either.
+        const bool mixed = linesUp && std::ranges::any_of(line, [&](Cell cell) {
+                             return layout_.colorArray[info_.cellIndex(cell)] == 0;
+                           });
+        require(!linesUp, mixed ? "colorWeightString" : "colorArray",
+                "the fixed colours at {},{}, {},{} and {},{} line up{}{}, so the board would start "
                 "with a line",
-                first.x, first.y, second.x, second.y, third.x, third.y,
-                isSquare() ? "" : " on hexagons");
+                line[0].x, line[0].y, line[1].x, line[1].y, line[2].x, line[2].y,
+                isSquare() ? "" : " on hexagons",
+                mixed ? " (a mix with one colour in play fixes it)" : "");
       }
     }
   }
