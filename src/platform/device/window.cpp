@@ -65,6 +65,7 @@ class Window {
 
   void run() {
     Renderer renderer(target_.get());
+    renderer.readAhead();
     auto due = SteadyClock::now();
     while (!engine_.isQuitting()) {
       measure();

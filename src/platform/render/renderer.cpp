@@ -4,22 +4,32 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <span>
 
 #include "platform/core/log.h"
 #include "platform/device/screen.h"
 #include "platform/render/canvas.h"
 #include "platform/render/glyphs.h"
+#include "platform/render/page_loader.h"
 #include "platform/render/surface.h"
 
 namespace quillby {
 namespace {
 
-/// A texture that has not been drawn for this many frames is let go.
+/// A loose image that has not been drawn for this many frames is let go.
 constexpr int kFramesKept = 150;
-/// Up to this density the software renderer uses the half-size pages, which it need not shrink.
+/// The atlas pages that are kept, in bytes of pixels. All the baked art fits at its full size, so
+/// that no screen waits for its pictures once they have been read.
+constexpr std::size_t kPageBudget = std::size_t{256} << 20;
+/// How long a frame may spend on making textures of the pages read in the background.
+constexpr auto kAdoptingTime = std::chrono::milliseconds(6);
+/// Up to this density the pages are drawn from the half-size files, which need no shrinking.
 constexpr float kHalfSizeDensity = 1.1f;
+constexpr int kEighths = 8;
 constexpr float kLongestSoftwareEdge = 256;
 constexpr float kMostCuts = 32;
 
@@ -31,7 +41,22 @@ struct Texture {
   std::shared_ptr<const Image> image;
   glm::ivec2 size{0};
   int lastUsed = 0;
+  std::size_t bytes = 0;
+  /// Its page could not be read, which has been said.
+  bool missing = false;
 };
+
+/// The software renderer copies a picture fastest at its own size, so it reads the pages at the
+/// screen's density; a graphics card shrinks them itself.
+PageForm formFor(bool software, float density) {
+  if (density <= kHalfSizeDensity) {
+    return {.halfSize = true};
+  }
+  if (!software) {
+    return {};
+  }
+  return {.eighths = std::clamp(static_cast<int>(std::ceil(density / 2 * kEighths)), 1, kEighths)};
+}
 
 bool isPlainRectangle(Quad quad) {
   return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
@@ -86,10 +111,16 @@ struct Renderer::State {
                                                                       &SDL_DestroyRenderer};
   SDL_Renderer* target = nullptr;
   bool software = true;
-  bool halfSize = false;
   Glyphs glyphs;
   Canvas canvas{glyphs};
+  /// The glyph sheet and the loose images.
   std::map<std::pair<int, const Image*>, Texture> textures;
+  /// The atlas pages, by number.
+  std::vector<Texture> pages;
+  std::size_t pageBytes = 0;
+  std::optional<PageForm> form;
+  /// Set when every page is read ahead, in the background.
+  std::optional<PageLoader> loader;
   std::vector<int> indices;
   int frame = 0;
 
@@ -99,6 +130,8 @@ struct Renderer::State {
       return;
     }
     textures.clear();
+    dropPages();
+    form.reset();
     owned.reset();
     memory.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888));
     owned.reset(SDL_CreateSoftwareRenderer(memory.get()));
@@ -129,7 +162,101 @@ struct Renderer::State {
     }
   }
 
+  void dropPages() {
+    pages.clear();
+    pages.resize(art::pageCount());
+    pageBytes = 0;
+  }
+
+  /// Chooses the size of the pages for this frame, and asks for all of them again when it changes.
+  void fitPages() {
+    const PageForm fitting = formFor(software, screen::density());
+    if (form == fitting) {
+      return;
+    }
+    form = fitting;
+    dropPages();
+    if (loader) {
+      std::vector<int> all(pages.size());
+      std::iota(all.begin(), all.end(), 0);
+      loader->want(std::move(all), fitting);
+    }
+  }
+
+  /// Makes textures of the pages that have been read in the background, for a few milliseconds.
+  void adoptReadPages() {
+    const auto start = std::chrono::steady_clock::now();
+    while (loader && std::chrono::steady_clock::now() - start < kAdoptingTime) {
+      auto read = loader->takeReady();
+      if (!read) {
+        return;
+      }
+      adopt(std::move(*read), false);
+    }
+  }
+
+  /// Lets go of the pages drawn least lately, not those of this frame, until `bytes` fit.
+  bool makeRoom(std::size_t bytes) {
+    while (pageBytes + bytes > kPageBudget) {
+      Texture* oldest = nullptr;
+      for (Texture& page : pages) {
+        if (page.handle && page.lastUsed < frame &&
+            (oldest == nullptr || page.lastUsed < oldest->lastUsed)) {
+          oldest = &page;
+        }
+      }
+      if (oldest == nullptr) {
+        return false;
+      }
+      pageBytes -= std::exchange(oldest->bytes, 0);
+      oldest->handle.reset();
+    }
+    return true;
+  }
+
+  /// A page that is read ahead takes only the room that is free; one that is drawn now, any.
+  void adopt(PagePixels read, bool needed) {
+    if (read.form != form || std::cmp_greater_equal(read.page, pages.size())) {
+      return;
+    }
+    Texture& texture = pages[read.page];
+    if (texture.handle || texture.missing) {
+      return;
+    }
+    if (!read.error.empty()) {
+      logging::failure("{}", read.error);
+      texture.missing = true;
+      return;
+    }
+    const std::size_t bytes = read.pixels.size() * sizeof(std::uint32_t);
+    if (needed) {
+      // Drawn it must be, even over the budget when this frame's pages fill it.
+      makeRoom(bytes);
+    } else if (pageBytes + bytes > kPageBudget) {
+      return;
+    }
+    texture.size = {read.width, read.height};
+    texture.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, read.width, read.height));
+    SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture.handle.get(), nullptr, read.pixels.data(), read.width * 4);
+    texture.bytes = bytes;
+    pageBytes += bytes;
+  }
+
+  Texture& pageTexture(int page) {
+    Texture& texture = pages.at(page);
+    if (!texture.handle && !texture.missing) {
+      adopt(loader ? loader->takeNow(page, *form) : PageLoader::read(page, *form), true);
+    }
+    texture.lastUsed = frame;
+    return texture;
+  }
+
   Texture& textureFor(const TextureKey& key) {
+    if (key.page >= 0) {
+      return pageTexture(key.page);
+    }
     const auto [entry, isNew] = textures.try_emplace({key.page, key.image.get()});
     Texture& texture = entry->second;
     texture.lastUsed = frame;
@@ -143,8 +270,6 @@ struct Renderer::State {
     } else if (isNew && key.image) {
       texture.image = key.image;
       upload(texture, surfaceOf(*key.image));
-    } else if (isNew && key.page >= 0) {
-      upload(texture, loadPage(key.page, halfSize));
     }
     return texture;
   }
@@ -246,6 +371,13 @@ Renderer::Renderer(SDL_Renderer* target) : state_(std::make_unique<State>()) {
 
 Renderer::~Renderer() = default;
 
+void Renderer::readAhead() {
+  if (!state_->loader) {
+    state_->loader.emplace();
+    state_->form.reset();
+  }
+}
+
 int Renderer::prepare() {
   state_->canvas.drawScene();
   if (state_->glyphs.makeRoom()) {
@@ -259,11 +391,9 @@ void Renderer::submit() {
   if (state.memory) {
     state.fitMemory();
   }
-  const bool halfSize = state.software && screen::density() <= kHalfSizeDensity;
-  if (std::exchange(state.halfSize, halfSize) != halfSize) {
-    state.textures.clear();
-  }
   ++state.frame;
+  state.fitPages();
+  state.adoptReadPages();
   SDL_RenderSetClipRect(state.target, nullptr);
   SDL_SetRenderDrawColor(state.target, 0, 0, 0, 255);
   SDL_RenderClear(state.target);
