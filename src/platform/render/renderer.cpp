@@ -103,6 +103,70 @@ SDL_Rect wholePixels(Vec2 topLeft, Vec2 bottomRight) {
   return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
+/// Cuts a copy down to the part inside `bounds`. SDL scales a copy that crosses the edge of its
+/// surface whole, into a surface of its own, before it cuts it. False when nothing is left.
+bool cutTo(const SDL_Rect& bounds, SDL_Rect& from, SDL_Rect& to) {
+  SDL_Rect shown;
+  if (SDL_IntersectRect(&to, &bounds, &shown) == SDL_FALSE) {
+    return false;
+  }
+  if (SDL_RectEquals(&shown, &to) == SDL_TRUE) {
+    return true;
+  }
+  const double across = static_cast<double>(from.w) / to.w;
+  const double down = static_cast<double>(from.h) / to.h;
+  const auto left = std::lround(from.x + (shown.x - to.x) * across);
+  const auto top = std::lround(from.y + (shown.y - to.y) * down);
+  const auto right = std::lround(from.x + (shown.x + shown.w - to.x) * across);
+  const auto bottom = std::lround(from.y + (shown.y + shown.h - to.y) * down);
+  from = {static_cast<int>(left), static_cast<int>(top),
+          std::max(1, static_cast<int>(right - left)), std::max(1, static_cast<int>(bottom - top))};
+  to = shown;
+  return true;
+}
+
+/// A quad that is a turned or mirrored rectangle of one colour, as SDL's turning copy takes it.
+struct TurnedCopy {
+  SDL_Rect from;
+  SDL_Rect to;
+  double degrees = 0;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
+/// Null for a quad that is slanted or shaded.
+std::optional<TurnedCopy> asTurnedCopy(Quad quad, glm::ivec2 textureSize) {
+  constexpr float kSquare = 1e-3f;
+  const Vec2 across = quad[1].position - quad[0].position;
+  const Vec2 up = quad[3].position - quad[0].position;
+  const float width = glm::length(across);
+  const float height = glm::length(up);
+  const bool oneColor = std::ranges::all_of(
+      quad, [&](const Vertex& corner) { return corner.color == quad[0].color; });
+  if (!oneColor || width < 1 || height < 1 ||
+      std::abs(glm::dot(across, up)) > kSquare * width * height) {
+    return std::nullopt;
+  }
+  const Vec2 size(textureSize);
+  const Vec2 low = glm::min(quad[3].uv, quad[1].uv) * size;
+  const Vec2 high = glm::max(quad[3].uv, quad[1].uv) * size;
+  TurnedCopy copy{.from = wholePixels(low, high)};
+  copy.from.w = std::max(copy.from.w, 1);
+  copy.from.h = std::max(copy.from.h, 1);
+  // Unturned, the picture's top is up the screen, against its rows, which run down.
+  const bool mirroredOnScreen = across.x * up.y - across.y * up.x > 0;
+  const bool mirroredAcross = quad[1].uv.x < quad[0].uv.x;
+  const bool mirroredDown = quad[3].uv.y > quad[0].uv.y;
+  int flip = mirroredAcross ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  if (mirroredOnScreen != mirroredDown) {
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  copy.flip = static_cast<SDL_RendererFlip>(flip);
+  copy.degrees = glm::degrees(std::atan2(across.y, across.x));
+  const Vec2 middle = (quad[0].position + quad[2].position) / 2.f;
+  copy.to = wholePixels(middle - Vec2(width, height) / 2.f, middle + Vec2(width, height) / 2.f);
+  return copy;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -303,7 +367,23 @@ struct Renderer::State {
   // In software a rectangle is copied several times faster than two triangles, and is filtered.
   void drawInSoftware(const Texture& texture, Quad quad) {
     SDL_Texture* handle = texture.handle.get();
+    const auto [red, green, blue, alpha] = quad[0].color;
+    const auto copy = [&](const auto& draw) {
+      SDL_SetTextureColorMod(handle, red, green, blue);
+      SDL_SetTextureAlphaMod(handle, alpha);
+      draw();
+      SDL_SetTextureColorMod(handle, 255, 255, 255);
+      SDL_SetTextureAlphaMod(handle, 255);
+    };
     if (!isPlainRectangle(quad)) {
+      // SDL turns a picture several times faster than it fills two triangles with it.
+      if (const auto turned = handle != nullptr ? asTurnedCopy(quad, texture.size) : std::nullopt) {
+        copy([&] {
+          SDL_RenderCopyEx(target, handle, &turned->from, &turned->to, turned->degrees, nullptr,
+                           turned->flip);
+        });
+        return;
+      }
       std::vector<Vertex> pieces = inSmallPieces(quad);
       // SDL cuts off a mirrored rectangle's place and its size separately, which leaves seams.
       if (quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[3].position.x) {
@@ -322,12 +402,10 @@ struct Renderer::State {
     from.w = std::max(from.w, 1);
     from.h = std::max(from.h, 1);
     SDL_Rect to = wholePixels(quad[3].position, quad[1].position);
-    const auto [red, green, blue, alpha] = quad[0].color;
-    SDL_SetTextureColorMod(handle, red, green, blue);
-    SDL_SetTextureAlphaMod(handle, alpha);
-    SDL_RenderCopy(target, handle, &from, &to);
-    SDL_SetTextureColorMod(handle, 255, 255, 255);
-    SDL_SetTextureAlphaMod(handle, 255);
+    const glm::ivec2 size = screen::size();
+    if (cutTo({0, 0, size.x, size.y}, from, to)) {
+      copy([&] { SDL_RenderCopy(target, handle, &from, &to); });
+    }
   }
 
   void draw(const Batch& batch) {
