@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <numeric>
 
 #include "platform/outside/ad_card.h"
 #include "platform/render/renderer.h"
@@ -36,6 +37,13 @@ double millisecondsOf(Work work) {
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
+}
+
+/// The processor time of this thread, which other programs on the machine do not lengthen.
+double threadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double percentile99(std::vector<double> samples) {
@@ -106,24 +114,26 @@ class Bench {
   void print() const {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    double slowest = 1e9;
-    double sum = 0;
-    for (const double rate : blastRates_) {
-      slowest = std::min(slowest, rate);
-      sum += rate;
-    }
+    const auto slowest = [](const std::vector<double>& rates) {
+      return rates.empty() ? 0 : std::ranges::min(rates);
+    };
+    const auto mean = [](const std::vector<double>& rates) {
+      return std::accumulate(rates.begin(), rates.end(), 0.0) /
+             static_cast<double>(std::max<std::size_t>(1, rates.size()));
+    };
     fmt::print(R"({{"window":"{}x{}","frame_ms_p99":{:.2f},"draw_calls_max":{},)"
                R"("software_frame_ms_p99":{:.1f},"scene_load_ms_max":{:.0f},)"
                R"("first_frame_ms":{:.0f},"title_frame_ms_max":{:.0f},)"
                R"("scene_change_frame_ms_max":{:.0f},"tip_card_frame_ms_max":{:.0f},)"
-               R"("blast_fps_min":{:.1f},"blast_fps_mean":{:.1f},"rss_mb_by_round":[{}],)"
+               R"("blast_fps_min":{:.1f},"blast_fps_mean":{:.1f},)"
+               R"("blast_cpu_fps_min":{:.1f},"blast_cpu_fps_mean":{:.1f},"rss_mb_by_round":[{}],)"
                R"("peak_rss_mb":{}}})"
                "\n",
                options_.window.at(0), options_.window.at(1), percentile99(ownWork_), drawCalls_,
                percentile99(wholeFrames_), sceneLoad_, firstFrame_, moments_.title,
-               moments_.sceneChange, moments_.tipCard, slowest,
-               sum / static_cast<double>(std::max<std::size_t>(1, blastRates_.size())),
-               fmt::join(memory_, ","), usage.ru_maxrss / 1024);
+               moments_.sceneChange, moments_.tipCard, slowest(blastRates_), mean(blastRates_),
+               slowest(blastProcessorRates_), mean(blastProcessorRates_), fmt::join(memory_, ","),
+               usage.ru_maxrss / 1024);
   }
 
  private:
@@ -134,12 +144,13 @@ class Bench {
 
   /// One whole frame, timed.
   double frame() {
-    double drawing = 0;
+    const double processorStart = threadMilliseconds();
     const double own = millisecondsOf([&] {
       game_->step();
       drawCalls_ = std::max(drawCalls_, renderer_->prepare());
     });
-    drawing = millisecondsOf([this] { renderer_->submit(); });
+    const double drawing = millisecondsOf([this] { renderer_->submit(); });
+    lastProcessorTime_ = threadMilliseconds() - processorStart;
     ownWork_.push_back(own);
     wholeFrames_.push_back(own + drawing);
     return own + drawing;
@@ -193,12 +204,19 @@ class Bench {
     game_->swap({4, 5}, {5, 5});
 
     double second = 0;
+    double processorSecond = 0;
     int frames = 0;
+    const auto rate = [&](double milliseconds) {
+      return std::min<double>(Time::kFramesPerSecond, frames * 1000 / milliseconds);
+    };
     while (!QVXUtils::gm->acceptsInput()) {
       second += frame();
+      processorSecond += lastProcessorTime_;
       if (++frames == Time::kFramesPerSecond) {
-        blastRates_.push_back(std::min<double>(Time::kFramesPerSecond, frames * 1000 / second));
+        blastRates_.push_back(rate(second));
+        blastProcessorRates_.push_back(rate(processorSecond));
         second = 0;
+        processorSecond = 0;
         frames = 0;
       }
     }
@@ -220,6 +238,9 @@ class Bench {
   std::vector<double> ownWork_;
   std::vector<double> wholeFrames_;
   std::vector<double> blastRates_;
+  /// The same by processor time.
+  std::vector<double> blastProcessorRates_;
+  double lastProcessorTime_ = 0;
   std::vector<long> memory_;
   Moments moments_;
   int drawCalls_ = 0;
