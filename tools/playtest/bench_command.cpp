@@ -62,7 +62,7 @@ long residentMegabytes() {
 
 struct BenchOptions {
   std::vector<float> window{screen::kDesignSize.x, screen::kDesignSize.y};
-  int rounds = 3;
+  int rounds = 2;
 };
 
 /// The longest frame of each moment that a player waits through.

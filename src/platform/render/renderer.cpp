@@ -32,6 +32,7 @@ constexpr float kHalfSizeDensity = 1.1f;
 constexpr int kEighths = 8;
 constexpr float kLongestSoftwareEdge = 256;
 constexpr float kMostCuts = 32;
+constexpr float kLongestTurnedCopy = 2048;
 
 using Quad = std::span<const Vertex, 4>;
 
@@ -142,7 +143,9 @@ std::optional<TurnedCopy> asTurnedCopy(Quad quad, glm::ivec2 textureSize) {
   const float height = glm::length(up);
   const bool oneColor = std::ranges::all_of(
       quad, [&](const Vertex& corner) { return corner.color == quad[0].color; });
-  if (!oneColor || width < 1 || height < 1 ||
+  // SDL turns the whole picture, also what falls outside the screen.
+  const bool tooLarge = std::max(width, height) > kLongestTurnedCopy;
+  if (!oneColor || tooLarge || width < 1 || height < 1 ||
       std::abs(glm::dot(across, up)) > kSquare * width * height) {
     return std::nullopt;
   }
@@ -302,6 +305,12 @@ struct Renderer::State {
     texture.size = {read.width, read.height};
     texture.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, read.width, read.height));
+    if (!texture.handle) {
+      logging::failure("cannot make a texture of page {}: {}", art::pageFile(read.page),
+                       SDL_GetError());
+      texture.missing = true;
+      return;
+    }
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture.handle.get(), nullptr, read.pixels.data(), read.width * 4);
     texture.bytes = bytes;
