@@ -1,3 +1,7 @@
+#include <numeric>
+#include <thread>
+
+#include "platform/render/page_loader.h"
 #include "platform/render/renderer.h"
 #include "platform/stage.h"
 
@@ -209,6 +213,55 @@ TEST_F(Drawing, ATrailFollowsItsObjectAndDiesAway) {
   EXPECT_EQ(colorAt(140, 0), kWhite);
   step(60);
   EXPECT_EQ(colorAt(60, 0), kWhite);
+}
+
+TEST_F(Drawing, PagesShrunkToTheScreenOrReadAheadShowTheSamePictures) {
+  Sprite& icon = square(ui, kBlue);
+  icon.set("icon_play");
+  icon.color = {};
+  square(ui, kBlue, {0, 200});
+  const Rect atDesignSize = inkedBox();
+  // The software renderer reads the pages at three quarters of their full size for this screen.
+  engine.screenSize = screen::kDesignSize * 1.5f;
+  const Rect larger = inkedBox();
+  EXPECT_NEAR(larger.size().x, atDesignSize.size().x * 1.5f, 2);
+  EXPECT_NEAR(larger.size().y, atDesignSize.size().y * 1.5f, 2);
+  EXPECT_EQ(colorAt(0, 300), kBlue) << "no neighbour on the page bleeds into a picture";
+  EXPECT_EQ(colorAt(-70, 300), kBlue);
+
+  Renderer ahead;
+  ahead.readAhead();
+  EXPECT_EQ(ahead.capture().pixels, renderer.capture().pixels);
+  step(3);
+  EXPECT_EQ(ahead.capture().pixels, renderer.capture().pixels);
+}
+
+TEST(PageLoader, HandsOverEveryPageOnceInItsTurnWhateverIsAskedForAtOnce) {
+  constexpr PageForm kHalf{.halfSize = true};
+  std::vector<int> pages(art::pageCount());
+  std::iota(pages.begin(), pages.end(), 0);
+  {
+    PageLoader loader;
+    loader.want(pages, kHalf);
+    const int wantedNow = static_cast<int>(pages.size()) / 2;
+    const PagePixels now = loader.takeNow(wantedNow, kHalf);
+    EXPECT_EQ(now.page, wantedNow);
+    EXPECT_TRUE(now.error.empty()) << now.error;
+    EXPECT_EQ(now.pixels.size(), static_cast<std::size_t>(now.width) * now.height);
+
+    std::vector<int> handed;
+    for (int wait = 0; wait < 6000 && handed.size() + 1 < pages.size(); ++wait) {
+      while (auto ready = loader.takeReady()) {
+        handed.push_back(ready->page);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::erase(pages, wantedNow);
+    EXPECT_EQ(handed, pages);
+  }
+  // One that is left with pages still to read ends at once.
+  PageLoader leaving;
+  leaving.want(pages, {});
 }
 
 }  // namespace

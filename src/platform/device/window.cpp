@@ -50,6 +50,7 @@ class Window {
 
   void run() {
     Renderer renderer(target_.get());
+    renderer.readAhead();
     auto due = SteadyClock::now();
     while (!engine_.isQuitting()) {
       measure();
@@ -73,6 +74,7 @@ class Window {
       renderer.prepare();
       renderer.submit();
       SDL_RenderPresent(target_.get());
+      countShown();
       std::this_thread::sleep_until(due);
     }
   }
@@ -108,6 +110,29 @@ class Window {
     SDL_GetWindowSize(window_.get(), &points.x, &points.y);
     engine_.screenSize = glm::max(pixels, 1);
     windowSize_ = glm::max(points, 1);
+  }
+
+  /// With --verbose, says once a second how many frames were shown and the longest gap between two.
+  void countShown() {
+    if (!logging::isVerbose()) {
+      return;
+    }
+    const auto now = SteadyClock::now();
+    if (shownCount_ > 0) {
+      longestGap_ = std::max(longestGap_, now - lastShown_);
+    } else {
+      countingSince_ = now;
+    }
+    lastShown_ = now;
+    ++shownCount_;
+    if (now - countingSince_ >= std::chrono::seconds(1)) {
+      logging::debug("{} frames shown in {:.0f} ms, the longest {:.0f} ms apart", shownCount_ - 1,
+                     std::chrono::duration<double, std::milli>(now - countingSince_).count(),
+                     std::chrono::duration<double, std::milli>(longestGap_).count());
+      shownCount_ = 1;
+      countingSince_ = now;
+      longestGap_ = {};
+    }
   }
 
   /// `share` runs from 0 to 1 across the window, from its top left.
@@ -174,6 +199,10 @@ class Window {
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target_{nullptr,
                                                                         &SDL_DestroyRenderer};
   Vec2 windowSize_{1};
+  int shownCount_ = 0;
+  SteadyClock::time_point countingSince_;
+  SteadyClock::time_point lastShown_;
+  SteadyClock::duration longestGap_{};
 };
 
 }  // namespace

@@ -100,4 +100,8 @@ const std::string& pageFile(int page) {
   return index().pages.at(page);
 }
 
+int pageCount() {
+  return static_cast<int>(index().pages.size());
+}
+
 }  // namespace quillby::art

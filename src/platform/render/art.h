@@ -50,6 +50,7 @@ std::vector<const Picture*> withPrefix(std::string_view prefix);
 /// The parts of a character, back to front. A missing rig is logged as a failure.
 const std::vector<RigPart>& rig(std::string_view name);
 const std::string& pageFile(int page);
+int pageCount();
 
 }  // namespace art
 }  // namespace quillby

@@ -4,24 +4,35 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <span>
 
 #include "platform/core/log.h"
 #include "platform/device/screen.h"
 #include "platform/render/canvas.h"
 #include "platform/render/glyphs.h"
+#include "platform/render/page_loader.h"
 #include "platform/render/surface.h"
 
 namespace quillby {
 namespace {
 
-/// A texture that has not been drawn for this many frames is let go.
+/// A loose image that has not been drawn for this many frames is let go.
 constexpr int kFramesKept = 150;
-/// Up to this density the software renderer uses the half-size pages, which it need not shrink.
+/// The atlas pages that are kept, in bytes of pixels. All the baked art fits at its full size, so
+/// that no screen waits for its pictures once they have been read.
+constexpr std::size_t kPageBudget = std::size_t{256} << 20;
+/// How long a frame may spend on making textures of the pages read in the background.
+constexpr auto kAdoptingTime = std::chrono::milliseconds(6);
+/// Up to this density the pages are drawn from the half-size files, which need no shrinking.
 constexpr float kHalfSizeDensity = 1.1f;
+constexpr int kEighths = 8;
 constexpr float kLongestSoftwareEdge = 256;
 constexpr float kMostCuts = 32;
+constexpr float kLongestTurnedCopy = 2048;
 
 using Quad = std::span<const Vertex, 4>;
 
@@ -31,7 +42,22 @@ struct Texture {
   std::shared_ptr<const Image> image;
   glm::ivec2 size{0};
   int lastUsed = 0;
+  std::size_t bytes = 0;
+  /// Its page could not be read, which has been said.
+  bool missing = false;
 };
+
+/// The software renderer copies a picture fastest at its own size, so it reads the pages at the
+/// screen's density; a graphics card shrinks them itself.
+PageForm formFor(bool software, float density) {
+  if (density <= kHalfSizeDensity) {
+    return {.halfSize = true};
+  }
+  if (!software) {
+    return {};
+  }
+  return {.eighths = std::clamp(static_cast<int>(std::ceil(density / 2 * kEighths)), 1, kEighths)};
+}
 
 bool isPlainRectangle(Quad quad) {
   return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
@@ -78,6 +104,72 @@ SDL_Rect wholePixels(Vec2 topLeft, Vec2 bottomRight) {
   return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
+/// Cuts a copy down to the part inside `bounds`. SDL scales a copy that crosses the edge of its
+/// surface whole, into a surface of its own, before it cuts it. False when nothing is left.
+bool cutTo(const SDL_Rect& bounds, SDL_Rect& from, SDL_Rect& to) {
+  SDL_Rect shown;
+  if (SDL_IntersectRect(&to, &bounds, &shown) == SDL_FALSE) {
+    return false;
+  }
+  if (SDL_RectEquals(&shown, &to) == SDL_TRUE) {
+    return true;
+  }
+  const double across = static_cast<double>(from.w) / to.w;
+  const double down = static_cast<double>(from.h) / to.h;
+  const auto left = std::lround(from.x + (shown.x - to.x) * across);
+  const auto top = std::lround(from.y + (shown.y - to.y) * down);
+  const auto right = std::lround(from.x + (shown.x + shown.w - to.x) * across);
+  const auto bottom = std::lround(from.y + (shown.y + shown.h - to.y) * down);
+  from = {static_cast<int>(left), static_cast<int>(top),
+          std::max(1, static_cast<int>(right - left)), std::max(1, static_cast<int>(bottom - top))};
+  to = shown;
+  return true;
+}
+
+/// A quad that is a turned or mirrored rectangle of one colour, as SDL's turning copy takes it.
+struct TurnedCopy {
+  SDL_Rect from;
+  SDL_Rect to;
+  double degrees = 0;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
+/// Null for a quad that is slanted or shaded.
+std::optional<TurnedCopy> asTurnedCopy(Quad quad, glm::ivec2 textureSize) {
+  constexpr float kSquare = 1e-3f;
+  const Vec2 across = quad[1].position - quad[0].position;
+  const Vec2 up = quad[3].position - quad[0].position;
+  const float width = glm::length(across);
+  const float height = glm::length(up);
+  const bool oneColor = std::ranges::all_of(
+      quad, [&](const Vertex& corner) { return corner.color == quad[0].color; });
+  // SDL turns the whole picture, also what falls outside the screen.
+  const bool tooLarge = std::max(width, height) > kLongestTurnedCopy;
+  if (!oneColor || tooLarge || width < 1 || height < 1 ||
+      std::abs(glm::dot(across, up)) > kSquare * width * height) {
+    return std::nullopt;
+  }
+  const Vec2 size(textureSize);
+  const Vec2 low = glm::min(quad[3].uv, quad[1].uv) * size;
+  const Vec2 high = glm::max(quad[3].uv, quad[1].uv) * size;
+  TurnedCopy copy{.from = wholePixels(low, high)};
+  copy.from.w = std::max(copy.from.w, 1);
+  copy.from.h = std::max(copy.from.h, 1);
+  // Unturned, the picture's top is up the screen, against its rows, which run down.
+  const bool mirroredOnScreen = across.x * up.y - across.y * up.x > 0;
+  const bool mirroredAcross = quad[1].uv.x < quad[0].uv.x;
+  const bool mirroredDown = quad[3].uv.y > quad[0].uv.y;
+  int flip = mirroredAcross ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  if (mirroredOnScreen != mirroredDown) {
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  copy.flip = static_cast<SDL_RendererFlip>(flip);
+  copy.degrees = glm::degrees(std::atan2(across.y, across.x));
+  const Vec2 middle = (quad[0].position + quad[2].position) / 2.f;
+  copy.to = wholePixels(middle - Vec2(width, height) / 2.f, middle + Vec2(width, height) / 2.f);
+  return copy;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -86,10 +178,16 @@ struct Renderer::State {
                                                                       &SDL_DestroyRenderer};
   SDL_Renderer* target = nullptr;
   bool software = true;
-  bool halfSize = false;
   Glyphs glyphs;
   Canvas canvas{glyphs};
+  /// The glyph sheet and the loose images.
   std::map<std::pair<int, const Image*>, Texture> textures;
+  /// The atlas pages, by number.
+  std::vector<Texture> pages;
+  std::size_t pageBytes = 0;
+  std::optional<PageForm> form;
+  /// Set when every page is read ahead, in the background.
+  std::optional<PageLoader> loader;
   std::vector<int> indices;
   int frame = 0;
 
@@ -99,6 +197,8 @@ struct Renderer::State {
       return;
     }
     textures.clear();
+    dropPages();
+    form.reset();
     owned.reset();
     memory.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888));
     owned.reset(SDL_CreateSoftwareRenderer(memory.get()));
@@ -129,7 +229,107 @@ struct Renderer::State {
     }
   }
 
+  void dropPages() {
+    pages.clear();
+    pages.resize(art::pageCount());
+    pageBytes = 0;
+  }
+
+  /// Chooses the size of the pages for this frame, and asks for all of them again when it changes.
+  void fitPages() {
+    const PageForm fitting = formFor(software, screen::density());
+    if (form == fitting) {
+      return;
+    }
+    form = fitting;
+    dropPages();
+    if (loader) {
+      std::vector<int> all(pages.size());
+      std::iota(all.begin(), all.end(), 0);
+      loader->want(std::move(all), fitting);
+    }
+  }
+
+  /// Makes textures of the pages that have been read in the background, for a few milliseconds.
+  void adoptReadPages() {
+    const auto start = std::chrono::steady_clock::now();
+    while (loader && std::chrono::steady_clock::now() - start < kAdoptingTime) {
+      auto read = loader->takeReady();
+      if (!read) {
+        return;
+      }
+      adopt(std::move(*read), false);
+    }
+  }
+
+  /// Lets go of the pages drawn least lately, not those of this frame, until `bytes` fit.
+  bool makeRoom(std::size_t bytes) {
+    while (pageBytes + bytes > kPageBudget) {
+      Texture* oldest = nullptr;
+      for (Texture& page : pages) {
+        if (page.handle && page.lastUsed < frame &&
+            (oldest == nullptr || page.lastUsed < oldest->lastUsed)) {
+          oldest = &page;
+        }
+      }
+      if (oldest == nullptr) {
+        return false;
+      }
+      pageBytes -= std::exchange(oldest->bytes, 0);
+      oldest->handle.reset();
+    }
+    return true;
+  }
+
+  /// A page that is read ahead takes only the room that is free; one that is drawn now, any.
+  void adopt(PagePixels read, bool needed) {
+    if (read.form != form || std::cmp_greater_equal(read.page, pages.size())) {
+      return;
+    }
+    Texture& texture = pages[read.page];
+    if (texture.handle || texture.missing) {
+      return;
+    }
+    if (!read.error.empty()) {
+      logging::failure("{}", read.error);
+      texture.missing = true;
+      return;
+    }
+    const std::size_t bytes = read.pixels.size() * sizeof(std::uint32_t);
+    if (needed) {
+      // Drawn it must be, even over the budget when this frame's pages fill it.
+      makeRoom(bytes);
+    } else if (pageBytes + bytes > kPageBudget) {
+      return;
+    }
+    texture.size = {read.width, read.height};
+    texture.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, read.width, read.height));
+    if (!texture.handle) {
+      logging::failure("cannot make a texture of page {}: {}", art::pageFile(read.page),
+                       SDL_GetError());
+      texture.missing = true;
+      return;
+    }
+    SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture.handle.get(), nullptr, read.pixels.data(), read.width * 4);
+    texture.bytes = bytes;
+    pageBytes += bytes;
+  }
+
+  Texture& pageTexture(int page) {
+    Texture& texture = pages.at(page);
+    if (!texture.handle && !texture.missing) {
+      adopt(loader ? loader->takeNow(page, *form) : PageLoader::read(page, *form), true);
+    }
+    texture.lastUsed = frame;
+    return texture;
+  }
+
   Texture& textureFor(const TextureKey& key) {
+    if (key.page >= 0) {
+      return pageTexture(key.page);
+    }
     const auto [entry, isNew] = textures.try_emplace({key.page, key.image.get()});
     Texture& texture = entry->second;
     texture.lastUsed = frame;
@@ -143,8 +343,6 @@ struct Renderer::State {
     } else if (isNew && key.image) {
       texture.image = key.image;
       upload(texture, surfaceOf(*key.image));
-    } else if (isNew && key.page >= 0) {
-      upload(texture, loadPage(key.page, halfSize));
     }
     return texture;
   }
@@ -178,7 +376,23 @@ struct Renderer::State {
   // In software a rectangle is copied several times faster than two triangles, and is filtered.
   void drawInSoftware(const Texture& texture, Quad quad) {
     SDL_Texture* handle = texture.handle.get();
+    const auto [red, green, blue, alpha] = quad[0].color;
+    const auto copy = [&](const auto& draw) {
+      SDL_SetTextureColorMod(handle, red, green, blue);
+      SDL_SetTextureAlphaMod(handle, alpha);
+      draw();
+      SDL_SetTextureColorMod(handle, 255, 255, 255);
+      SDL_SetTextureAlphaMod(handle, 255);
+    };
     if (!isPlainRectangle(quad)) {
+      // SDL turns a picture several times faster than it fills two triangles with it.
+      if (const auto turned = handle != nullptr ? asTurnedCopy(quad, texture.size) : std::nullopt) {
+        copy([&] {
+          SDL_RenderCopyEx(target, handle, &turned->from, &turned->to, turned->degrees, nullptr,
+                           turned->flip);
+        });
+        return;
+      }
       std::vector<Vertex> pieces = inSmallPieces(quad);
       // SDL cuts off a mirrored rectangle's place and its size separately, which leaves seams.
       if (quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[3].position.x) {
@@ -197,12 +411,10 @@ struct Renderer::State {
     from.w = std::max(from.w, 1);
     from.h = std::max(from.h, 1);
     SDL_Rect to = wholePixels(quad[3].position, quad[1].position);
-    const auto [red, green, blue, alpha] = quad[0].color;
-    SDL_SetTextureColorMod(handle, red, green, blue);
-    SDL_SetTextureAlphaMod(handle, alpha);
-    SDL_RenderCopy(target, handle, &from, &to);
-    SDL_SetTextureColorMod(handle, 255, 255, 255);
-    SDL_SetTextureAlphaMod(handle, 255);
+    const glm::ivec2 size = screen::size();
+    if (cutTo({0, 0, size.x, size.y}, from, to)) {
+      copy([&] { SDL_RenderCopy(target, handle, &from, &to); });
+    }
   }
 
   void draw(const Batch& batch) {
@@ -246,6 +458,13 @@ Renderer::Renderer(SDL_Renderer* target) : state_(std::make_unique<State>()) {
 
 Renderer::~Renderer() = default;
 
+void Renderer::readAhead() {
+  if (!state_->loader) {
+    state_->loader.emplace();
+    state_->form.reset();
+  }
+}
+
 int Renderer::prepare() {
   state_->canvas.drawScene();
   if (state_->glyphs.makeRoom()) {
@@ -259,11 +478,9 @@ void Renderer::submit() {
   if (state.memory) {
     state.fitMemory();
   }
-  const bool halfSize = state.software && screen::density() <= kHalfSizeDensity;
-  if (std::exchange(state.halfSize, halfSize) != halfSize) {
-    state.textures.clear();
-  }
   ++state.frame;
+  state.fitPages();
+  state.adoptReadPages();
   SDL_RenderSetClipRect(state.target, nullptr);
   SDL_SetRenderDrawColor(state.target, 0, 0, 0, 255);
   SDL_RenderClear(state.target);

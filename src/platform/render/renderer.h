@@ -18,6 +18,10 @@ class Renderer {
   explicit Renderer(SDL_Renderer* target);
   ~Renderer();
 
+  /// Reads every atlas page on a thread of its own from the next frame on, as far as the memory
+  /// for pages allows, so that a screen finds its pictures ready when it first shows.
+  void readAhead();
+
   /// Builds the frame's draw list and returns how many draw calls it takes.
   int prepare();
   /// Draws the prepared list.

@@ -7,9 +7,13 @@
 
 namespace quillby {
 
+std::filesystem::path pageFile(int page, bool halfSize) {
+  return resources::folder() / "art" /
+         fmt::format("{}@{}.qoi", art::pageFile(page), halfSize ? 1 : 2);
+}
+
 Surface loadPage(int page, bool halfSize) {
-  const auto file =
-      resources::folder() / "art" / fmt::format("{}@{}.qoi", art::pageFile(page), halfSize ? 1 : 2);
+  const auto file = pageFile(page, halfSize);
   Surface surface(IMG_Load(file.c_str()));
   if (!surface) {
     logging::failure("cannot read {}: {}", file.string(), SDL_GetError());

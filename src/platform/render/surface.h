@@ -2,6 +2,7 @@
 
 #include <SDL_surface.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/render/art.h"
@@ -13,6 +14,8 @@ struct SurfaceFreer {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 
+/// The file of an atlas page at full or half size.
+std::filesystem::path pageFile(int page, bool halfSize);
 /// An atlas page at full or half size; null if its file cannot be read.
 Surface loadPage(int page, bool halfSize);
 /// A baked picture on its own.
