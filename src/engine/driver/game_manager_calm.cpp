@@ -130,7 +130,7 @@ void GameManager::calmOpeningPiece(Board& cell) const {
   GamePiece& piece = *cell.piece();
   const std::vector<int> chances = ordinaryChances();
   // Only a colour that drops in is drawn, and so may be drawn again: sauce stays sauce.
-  if (piece.slotNum >= std::ssize(chances) || chances[piece.slotNum] <= 0) {
+  if (piece.slotNum < 0 || piece.slotNum >= std::ssize(chances) || chances[piece.slotNum] <= 0) {
     return;
   }
   const int slot = openingColour(cell, piece.slotNum, [&chances] { return chances; });
