@@ -133,7 +133,7 @@ void GameManager::calmOpeningPiece(Board& cell) const {
   if (piece.slotNum < 0 || piece.slotNum >= std::ssize(chances) || chances[piece.slotNum] <= 0) {
     return;
   }
-  const int slot = openingColour(cell, piece.slotNum, [&chances] { return chances; });
+  const int slot = openingColour(cell, piece.slotNum, [this] { return ordinaryChances(); });
   if (slot != piece.slotNum) {
     piece.slotNum = slot;
     piece.dressMe();
