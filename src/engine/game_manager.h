@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -193,6 +194,17 @@ class GameManager : public Component, public LevelInfo {
   /// nothing there and leaves every empty cell near it such a colour of its own, or as near as
   /// can be; any colour where each one lines up.
   [[nodiscard]] int calmColour(Cell at, std::vector<int> chances) const;
+  /// The colour for a new ordinary piece of colour `drawn`, drawn by `chances`, that comes to rest
+  /// on `at` before the player's first turn: the calm colour where the drawn one would stand in a
+  /// line there and another lines up with nothing, else the drawn one. The pieces that fill the
+  /// board before that turn must not line up.
+  [[nodiscard]] int openingColour(Board& at, int drawn,
+                                  const std::function<std::vector<int>()>& chances) const;
+  /// By colour slot, the chances by which the ordinary kind draws the colours of new pieces.
+  [[nodiscard]] std::vector<int> ordinaryChances() const;
+  /// Gives an ordinary piece that has fallen to rest on the cell before the first turn the calm
+  /// colour where its own would stand in a line there.
+  void calmOpeningPiece(Board& cell) const;
   /// By colour slot, the chances of the colours that `ranType` draws.
   [[nodiscard]] std::vector<int> ranTypeChances() const;
   /// A colour for a new ordinary piece: by `typeWeight` if the level says so, else `evenType`.
@@ -367,6 +379,8 @@ class GameManager : public Component, public LevelInfo {
   int reshuffles_ = 0;
   /// The matches that have made something so far, which gives each its number.
   int matchesMade_ = 0;
+  /// From the start until the board first settles for the player's turn, or the first move.
+  bool opening_ = true;
   int powersOf_ = 0;
   Running hint_;
   std::vector<Ref<Object>> realSuggestedPieces;

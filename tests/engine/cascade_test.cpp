@@ -9,15 +9,10 @@ constexpr int kLevel = 100;
 /// Far longer than any end takes on a square board of three colours.
 constexpr float kPatienceSeconds = 60;
 
-/// An open board of three colours, on hexagons (they line up three ways) by the settings.
-DriverOptions hexagonOfThreeColours(std::uint64_t seed, std::string settings, int side = 8) {
-  std::string sketch = "moves 30\ncolours b y r\ngoals b:999 y:999 r:999\n";
-  for (int row = 0; row < side; ++row) {
-    for (int column = 0; column < side; ++column) {
-      sketch += ". ";
-    }
-    sketch += "\n";
-  }
+/// The level of the sketch's rows, of three colours, on the board of the settings.
+DriverOptions threeColours(std::uint64_t seed, std::string_view rows, std::string settings) {
+  const std::string sketch =
+      fmt::format("moves 30\ncolours b y r\ngoals b:999 y:999 r:999\n{}", rows);
   return {.seed = seed,
           .scene = "GameScene",
           .level = kLevel,
@@ -25,6 +20,18 @@ DriverOptions hexagonOfThreeColours(std::uint64_t seed, std::string settings, in
           .stored = {{"global_item_level_num", kLevel - 1}, {"global_item_isRated", 1}},
           .settings = std::move(settings),
           .inMemory = true};
+}
+
+/// An open board of three colours, on hexagons (they line up three ways) by the settings.
+DriverOptions hexagonOfThreeColours(std::uint64_t seed, std::string settings, int side = 8) {
+  std::string rows;
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column) {
+      rows += ". ";
+    }
+    rows += "\n";
+  }
+  return threeColours(seed, rows, std::move(settings));
 }
 
 struct Opening {
@@ -56,6 +63,19 @@ TEST(Cascades, AHexagonOfThreeColoursStartsWithoutALineAndAsSoonAsASquare) {
       EXPECT_EQ(hexagon.scoreAtTheTurn, 0);
       // The removal of lines gives up with an error only where no colour can break them.
       EXPECT_THAT(logging::take(logging::Level::Error), testing::IsEmpty());
+    }
+  }
+}
+
+TEST(Cascades, CellsThatStartEmptyFillWithoutALineWhereAColourCan) {
+  // The corner starts empty below two blues and beside two reds (in a line on squares only), and
+  // is filled before the first turn: from the left edge with gravity right, or in place.
+  constexpr std::string_view kRows = ". . . . .\n. . . . .\nb . . . .\nb . . . .\n! r r . .\n";
+  for (const char* settings : {R"({"gravity": "right"})", R"({"newPieceMode": "appear"})",
+                               R"({"boardType": "hexagon", "newPieceMode": "appear"})"}) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(fmt::format("{}, seed {}", settings, seed));
+      EXPECT_EQ(open(threeColours(seed, kRows, settings)).scoreAtTheTurn, 0);
     }
   }
 }

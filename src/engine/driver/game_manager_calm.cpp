@@ -4,6 +4,7 @@
 #include "data/weighted_draw.h"
 #include "engine/driver/line_walk.h"
 #include "engine/game_manager.h"
+#include "engine/kinds/normal_piece.h"
 
 namespace quillby {
 namespace {
@@ -104,6 +105,43 @@ int GameManager::calmColour(Cell at, std::vector<int> chances) const {
     }
   }
   return drawWeighted(chances);
+}
+
+int GameManager::openingColour(Board& at, int drawn,
+                               const std::function<std::vector<int>()>& chances) const {
+  // Pieces that appear in place stay where they are, and stand in lines while they still grow.
+  const bool inPlace = newPieceMode == NewPieceMethod::Appear;
+  const auto linesUp = [&](int slot) {
+    return inPlace ? linedUp(*this, at, slot) > 0 : makesLine(at, slot);
+  };
+  // The ordinary draw stands wherever it lines up with nothing, so that a board that never lines up
+  // as it fills gets the same pieces as ever.
+  if (!opening_ || !linesUp(drawn)) {
+    return drawn;
+  }
+  const int calm = calmColour(at.arrayRef, chances());
+  return linesUp(calm) ? drawn : calm;
+}
+
+void GameManager::calmOpeningPiece(Board& cell) const {
+  if (!opening_ || !cell.isFilled() || cell.pd() != pieceTypes[piece_type::kNormal]) {
+    return;
+  }
+  GamePiece& piece = *cell.piece();
+  const std::vector<int> chances = ordinaryChances();
+  // Only a colour that drops in is drawn, and so may be drawn again: sauce stays sauce.
+  if (piece.slotNum < 0 || piece.slotNum >= std::ssize(chances) || chances[piece.slotNum] <= 0) {
+    return;
+  }
+  const int slot = openingColour(cell, piece.slotNum, [this] { return ordinaryChances(); });
+  if (slot != piece.slotNum) {
+    piece.slotNum = slot;
+    piece.dressMe();
+  }
+}
+
+std::vector<int> GameManager::ordinaryChances() const {
+  return pieceManager->require<NormalPiece>().colourChances();
 }
 
 std::vector<int> GameManager::ranTypeChances() const {

@@ -205,6 +205,9 @@ Routine GameManager::animateMove(Board* cell) {
   const int cellsToGo = countBlockedUnfilled(cell->arrayRef.x, cell->arrayRef.y, false);
   cell->applyTweening(stepTime(cellsToGo));
   co_await seconds(stepTime(cellsToGo));
+  if (cellsToGo <= 0) {
+    calmOpeningPiece(*cell);
+  }
   finishStep(*cell, cellsToGo);
   if (cellsToGo <= 0 && drop_sound_play_time >= kDropSoundSpacing) {
     audioScript->DropSoundFx.play();

@@ -94,6 +94,7 @@ void GameManager::playerMadeAMove() {
     QVXRelay::onComboEnd();
   }
   draggFlag = true;
+  opening_ = false;
   isMoving = 1;
   ++moves;
   logging::debug("move {}", moves);
@@ -163,6 +164,7 @@ void GameManager::boardCheckTick() {
   if (!isSettled()) {
     return;
   }
+  opening_ = false;
 
   if (draggFlag) {
     start(WCPieceAndPanelAction());

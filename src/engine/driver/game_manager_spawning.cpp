@@ -24,7 +24,12 @@ Routine GameManager::spawnNew(Board* cell, Vec3 spawnPoint) {
   const int cellsToGo = countBlockedUnfilled(x, y, false);
   PieceDefinition* kind = claimingKind(cell->arrayRef);
   kind = kind != nullptr ? kind : pieceTypes[piece_type::kNormal];
-  cell->spawnNew(kind, spawnPoint, stepTime(cellsToGo), kind->skinToUseDuringSpawn(x, y));
+  int slot = kind->skinToUseDuringSpawn(x, y);
+  // One that falls on is looked at where it comes to rest.
+  if (kind == pieceTypes[piece_type::kNormal] && cellsToGo <= 0) {
+    slot = openingColour(*cell, slot, [this] { return ordinaryChances(); });
+  }
+  cell->spawnNew(kind, spawnPoint, stepTime(cellsToGo), slot);
   co_await seconds(0);
 
   finishStep(*cell, cellsToGo);
@@ -47,9 +52,14 @@ Routine GameManager::appearModePieces(Board* cell) {
   if (!cell->isFilled() && cell->pnd()->hasStartingPiece) {
     const auto [x, y] = cell->arrayRef;
     PieceDefinition* kind = claimingKind(cell->arrayRef);
-    const int slot = kind != nullptr ? kind->skinToUseDuringSpawn(x, y)
-                     : isRunaway()   ? calmColour(cell->arrayRef, ranTypeChances())
-                                     : ranType();
+    int slot = kind != nullptr ? kind->skinToUseDuringSpawn(x, y)
+               : isRunaway()   ? calmColour(cell->arrayRef, ranTypeChances())
+                               : ranType();
+    if (kind == nullptr) {
+      slot = openingColour(*cell, slot, [this] { return ranTypeChances(); });
+    } else if (kind == pieceTypes[piece_type::kNormal]) {
+      slot = openingColour(*cell, slot, [this] { return ordinaryChances(); });
+    }
     cell->spawnNewAppear(kind != nullptr ? kind : pieceTypes[piece_type::kNormal], appearModeSpeed,
                          slot);
     cell->isFalling = true;
