@@ -194,16 +194,14 @@ class GameManager : public Component, public LevelInfo {
   /// nothing there and leaves every empty cell near it such a colour of its own, or as near as
   /// can be; any colour where each one lines up.
   [[nodiscard]] int calmColour(Cell at, std::vector<int> chances) const;
-  /// The colour for a new ordinary piece of colour `drawn`, drawn by `chances`, that comes to rest
-  /// on `at` before the player's first turn: the calm colour where the drawn one would stand in a
-  /// line there and another lines up with nothing, else the drawn one. The pieces that fill the
-  /// board before that turn must not line up.
+  /// The colour for a new piece of colour `drawn`, drawn by `chances`, that comes to rest on `at`
+  /// before the player's first turn: the calm colour where the drawn one would stand in a line
+  /// there and another lines up with nothing, else the drawn one. The pieces that fill the board
+  /// before that turn must not line up.
   [[nodiscard]] int openingColour(Board& at, int drawn,
                                   const std::function<std::vector<int>()>& chances) const;
-  /// By colour slot, the chances by which the ordinary kind draws the colours of new pieces.
-  [[nodiscard]] std::vector<int> ordinaryChances() const;
-  /// Gives an ordinary piece that has fallen to rest on the cell before the first turn the calm
-  /// colour where its own would stand in a line there.
+  /// Gives a piece of a kind that draws colours, fallen to rest on the cell before the first turn,
+  /// the calm colour where its own would stand in a line there.
   void calmOpeningPiece(Board& cell) const;
   /// By colour slot, the chances of the colours that `ranType` draws.
   [[nodiscard]] std::vector<int> ranTypeChances() const;
