@@ -268,7 +268,12 @@ class GameManager : public Component, public LevelInfo {
   [[nodiscard]] int countUnfilled(int x, int y, bool ignoreTotalCount) const;
   [[nodiscard]] int emptyBoxesBeyond(int x, int y) const;
   [[nodiscard]] BoardDirection fallDirection() const;
-  /// A hole with nothing but holes upstream of it, where new pieces wait out of sight.
+  /// The directions from which refills take a cell's piece: straight against the fall, or, on
+  /// hexagons under sideways gravity, which have no neighbour to the left or the right, the two
+  /// slants that a step comes along, that of a step upwards first.
+  [[nodiscard]] std::vector<BoardDirection> feedDirections() const;
+  /// A hole that pieces come to only through holes from off the board, where new pieces wait out
+  /// of sight.
   [[nodiscard]] bool isOffStage(const Board& cell) const;
   /// A hole in sight upstream of the cell holds a piece, which comes down to it or past it.
   [[nodiscard]] bool isFedThroughAHole(const Board& cell) const;
