@@ -250,8 +250,10 @@ int WinningConditions::remaining(GoalKind kind, int subtype) const {
 
 int WinningConditions::goalItemsCounted() const {
   int counted = 0;
+  // Only what a row asks for counts, as on the star bar: pieces of a colour taken beyond its need
+  // lower its counter further but are never collected.
   for (const GoalRow& row : gum->typeList) {
-    counted += row.count - remaining(row.kind, row.subtype);
+    counted += std::clamp(row.count - remaining(row.kind, row.subtype), 0, row.count);
   }
   return counted;
 }
