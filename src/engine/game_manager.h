@@ -194,16 +194,14 @@ class GameManager : public Component, public LevelInfo {
   /// nothing there and leaves every empty cell near it such a colour of its own, or as near as
   /// can be; any colour where each one lines up.
   [[nodiscard]] int calmColour(Cell at, std::vector<int> chances) const;
-  /// The colour for a new ordinary piece of colour `drawn`, drawn by `chances`, that comes to rest
-  /// on `at` before the player's first turn: the calm colour where the drawn one would stand in a
-  /// line there and another lines up with nothing, else the drawn one. The pieces that fill the
-  /// board before that turn must not line up.
+  /// The colour for a new piece of colour `drawn`, drawn by `chances`, that comes to rest on `at`
+  /// before the player's first turn: the calm colour where the drawn one would stand in a line
+  /// there and another lines up with nothing, else the drawn one. The pieces that fill the board
+  /// before that turn must not line up.
   [[nodiscard]] int openingColour(Board& at, int drawn,
                                   const std::function<std::vector<int>()>& chances) const;
-  /// By colour slot, the chances by which the ordinary kind draws the colours of new pieces.
-  [[nodiscard]] std::vector<int> ordinaryChances() const;
-  /// Gives an ordinary piece that has fallen to rest on the cell before the first turn the calm
-  /// colour where its own would stand in a line there.
+  /// Gives a piece of a kind that draws colours, fallen to rest on the cell before the first turn,
+  /// the calm colour where its own would stand in a line there.
   void calmOpeningPiece(Board& cell) const;
   /// By colour slot, the chances of the colours that `ranType` draws.
   [[nodiscard]] std::vector<int> ranTypeChances() const;
@@ -270,7 +268,12 @@ class GameManager : public Component, public LevelInfo {
   [[nodiscard]] int countUnfilled(int x, int y, bool ignoreTotalCount) const;
   [[nodiscard]] int emptyBoxesBeyond(int x, int y) const;
   [[nodiscard]] BoardDirection fallDirection() const;
-  /// A hole with nothing but holes upstream of it, where new pieces wait out of sight.
+  /// The directions from which refills take a cell's piece: straight against the fall, or, on
+  /// hexagons under sideways gravity, which have no neighbour to the left or the right, the two
+  /// slants that a step comes along, that of a step upwards first.
+  [[nodiscard]] std::vector<BoardDirection> feedDirections() const;
+  /// A hole that pieces come to only through holes from off the board, where new pieces wait out
+  /// of sight.
   [[nodiscard]] bool isOffStage(const Board& cell) const;
   /// A hole in sight upstream of the cell holds a piece, which comes down to it or past it.
   [[nodiscard]] bool isFedThroughAHole(const Board& cell) const;

@@ -66,7 +66,7 @@ TEST_F(Bot, ThinksBeforeEachMoveOnlyAgainstTheClock) {
 
 using BotSoak = Bot;
 
-TEST(BoardCheck, APieceInAHoleFailsItUnlessItIsStillComingIn) {
+TEST(BoardCheck, APieceInAHoleIsUnseenAndPassesItOnlyWhileStillComingIn) {
   struct Case {
     const char* settings;
     /// The hole that is given the piece of the bottom left cell.
@@ -77,11 +77,15 @@ TEST(BoardCheck, APieceInAHoleFailsItUnlessItIsStillComingIn) {
   for (const auto& [settings, hole, fails] : {
            Case{"", {2, 2}, true},
            {"", {2, 4}, false},
+           {"", {2, 0}, true},
            {R"("gravity": "left")", {4, 2}, false},
-           // Sideways on hexagons pieces come along the slants.
+           {R"("boardType": "hexagon")", {2, 2}, true},
+           {R"("boardType": "hexagon")", {2, 4}, false},
+           // Sideways on hexagons pieces come along the slants, from the edge that the fall leaves.
            {R"("boardType": "hexagon", "gravity": "left")", {2, 2}, true},
            {R"("boardType": "hexagon", "gravity": "right")", {2, 2}, true},
            {R"("boardType": "hexagon", "gravity": "left")", {4, 2}, false},
+           {R"("boardType": "hexagon", "gravity": "left")", {0, 2}, true},
            {R"("boardType": "hexagon", "gravity": "right")", {0, 2}, false},
        }) {
     SCOPED_TRACE(fmt::format("{} at {},{}", settings, hole.x, hole.y));
@@ -92,6 +96,8 @@ TEST(BoardCheck, APieceInAHoleFailsItUnlessItIsStillComingIn) {
     cell.setPiece(source.piece());
     source.setPiece(nullptr);
     cell.snapView();
+    // The game shows it wherever the check sees it.
+    EXPECT_EQ(cell.piece()->thisPiece->tint.a, fails ? 1 : 0);
     if (fails) {
       EXPECT_THAT([&] { checkBoard(gm); }, testing::ThrowsMessage<DriverError>(
                                                testing::HasSubstr("a piece rests in a hole")));

@@ -80,6 +80,22 @@ TEST(Cascades, CellsThatStartEmptyFillWithoutALineWhereAColourCan) {
   }
 }
 
+TEST(Cascades, AColouredPieceOfAnotherKindFallsToRestWithoutALine) {
+  // A blue countdown bomb falls onto two blues: in a column on either board.
+  constexpr std::string_view kRows = "cb . . . .\n! . . . .\nb . . . .\nb . . . .\n. . . . .\n";
+  for (const char* settings : {"{}", R"({"boardType": "hexagon"})"}) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(fmt::format("{}, seed {}", settings, seed));
+      Driver game(threeColours(seed, kRows, settings));
+      game.waitUntil(Driver::isPlayersTurn, "the first turn");
+      const GameManager& gm = *QVXUtils::gm;
+      EXPECT_EQ(gm.score, 0);
+      EXPECT_TRUE(std::ranges::any_of(
+          gm.cells(), [](const Board* cell) { return cell->holds(piece_type::kCountDownBoom); }));
+    }
+  }
+}
+
 TEST(Cascades, AHexagonOfThreeColoursGivesTheTurnAndEndsOnEverySeed) {
   struct Case {
     const char* settings;

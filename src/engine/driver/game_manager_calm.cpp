@@ -4,7 +4,6 @@
 #include "data/weighted_draw.h"
 #include "engine/driver/line_walk.h"
 #include "engine/game_manager.h"
-#include "engine/kinds/normal_piece.h"
 
 namespace quillby {
 namespace {
@@ -119,29 +118,32 @@ int GameManager::openingColour(Board& at, int drawn,
   if (!opening_ || !linesUp(drawn)) {
     return drawn;
   }
-  const int calm = calmColour(at.arrayRef, chances());
+  const std::vector<int> colours = chances();
+  // A kind that draws no colour, such as the treasure, keeps what it has.
+  if (std::reduce(colours.begin(), colours.end()) <= 0) {
+    return drawn;
+  }
+  const int calm = calmColour(at.arrayRef, colours);
   return linesUp(calm) ? drawn : calm;
 }
 
 void GameManager::calmOpeningPiece(Board& cell) const {
-  if (!opening_ || !cell.isFilled() || cell.pd() != pieceTypes[piece_type::kNormal]) {
+  if (!opening_ || !cell.isFilled()) {
     return;
   }
   GamePiece& piece = *cell.piece();
-  const std::vector<int> chances = ordinaryChances();
+  // Any kind that draws colours for its pieces, the countdown bomb as much as the ordinary piece.
+  const std::vector<int> chances = piece.pd->colourChances();
   // Only a colour that drops in is drawn, and so may be drawn again: sauce stays sauce.
   if (piece.slotNum < 0 || piece.slotNum >= std::ssize(chances) || chances[piece.slotNum] <= 0) {
     return;
   }
-  const int slot = openingColour(cell, piece.slotNum, [this] { return ordinaryChances(); });
+  const int slot =
+      openingColour(cell, piece.slotNum, [&piece] { return piece.pd->colourChances(); });
   if (slot != piece.slotNum) {
     piece.slotNum = slot;
     piece.dressMe();
   }
-}
-
-std::vector<int> GameManager::ordinaryChances() const {
-  return pieceManager->require<NormalPiece>().colourChances();
 }
 
 std::vector<int> GameManager::ranTypeChances() const {

@@ -31,13 +31,34 @@ BoardDirection GameManager::fallDirection() const {
   return kDirections.at(static_cast<std::size_t>(currentGravity));
 }
 
-bool GameManager::isOffStage(const Board& cell) const {
-  const BoardDirection upstream = opposite(fallDirection());
-  const Board* each = &cell;
-  while (each != nullptr && each->panel.is(panel_type::kEmpty)) {
-    each = each->boardEnumToReference(upstream);
+std::vector<BoardDirection> GameManager::feedDirections() const {
+  const BoardDirection fall = fallDirection();
+  if (!isHexagon() || fall == Top || fall == Bottom) {
+    return {opposite(fall)};
   }
-  return each == nullptr;
+  return fall == Left ? std::vector{BottomRight, TopRight} : std::vector{BottomLeft, TopLeft};
+}
+
+bool GameManager::isOffStage(const Board& cell) const {
+  // Every way that pieces come to the hole must lead through nothing but holes off the board.
+  const std::vector<BoardDirection> upstream = feedDirections();
+  std::vector<const Board*> ahead{&cell};
+  std::vector<const Board*> seen{&cell};
+  while (!ahead.empty()) {
+    const Board* each = ahead.back();
+    ahead.pop_back();
+    if (!each->panel.is(panel_type::kEmpty)) {
+      return false;
+    }
+    for (const BoardDirection direction : upstream) {
+      const Board* next = each->boardEnumToReference(direction);
+      if (next != nullptr && std::ranges::find(seen, next) == seen.end()) {
+        seen.push_back(next);
+        ahead.push_back(next);
+      }
+    }
+  }
+  return true;
 }
 
 bool GameManager::isFedThroughAHole(const Board& cell) const {
@@ -96,8 +117,7 @@ BoardDirection GameManager::chooseDirections() {
   } else if (isHexagon()) {
     // Hexagons have no row to fall along, so each step takes one of the two slants.
     const bool upwards = Random::game().range(0, 2) == 0;
-    bd = {Top, Bottom,
-          fall == Left ? (upwards ? TopLeft : BottomLeft) : (upwards ? TopRight : BottomRight)};
+    bd = {Top, Bottom, opposite(feedDirections().at(upwards ? 0 : 1))};
   } else {
     bd = {Top, Bottom, fall};
   }

@@ -26,8 +26,8 @@ Routine GameManager::spawnNew(Board* cell, Vec3 spawnPoint) {
   kind = kind != nullptr ? kind : pieceTypes[piece_type::kNormal];
   int slot = kind->skinToUseDuringSpawn(x, y);
   // One that falls on is looked at where it comes to rest.
-  if (kind == pieceTypes[piece_type::kNormal] && cellsToGo <= 0) {
-    slot = openingColour(*cell, slot, [this] { return ordinaryChances(); });
+  if (cellsToGo <= 0) {
+    slot = openingColour(*cell, slot, [kind] { return kind->colourChances(); });
   }
   cell->spawnNew(kind, spawnPoint, stepTime(cellsToGo), slot);
   co_await seconds(0);
@@ -55,11 +55,9 @@ Routine GameManager::appearModePieces(Board* cell) {
     int slot = kind != nullptr ? kind->skinToUseDuringSpawn(x, y)
                : isRunaway()   ? calmColour(cell->arrayRef, ranTypeChances())
                                : ranType();
-    if (kind == nullptr) {
-      slot = openingColour(*cell, slot, [this] { return ranTypeChances(); });
-    } else if (kind == pieceTypes[piece_type::kNormal]) {
-      slot = openingColour(*cell, slot, [this] { return ordinaryChances(); });
-    }
+    slot = openingColour(*cell, slot, [this, kind] {
+      return kind != nullptr ? kind->colourChances() : ranTypeChances();
+    });
     cell->spawnNewAppear(kind != nullptr ? kind : pieceTypes[piece_type::kNormal], appearModeSpeed,
                          slot);
     cell->isFalling = true;

@@ -25,9 +25,8 @@ class NormalPiece : public PieceDefinition {
   /// A colour of the level, drawn by its weights from those that `allowed` lets through; none when
   /// it lets none through.
   std::optional<int> drawColourAmong(const std::function<bool(int slot)>& allowed);
-  /// By colour slot, the weights of the colours in play, or even ones when they are all 0: the
-  /// chances by which new pieces are drawn.
-  [[nodiscard]] std::vector<int> colourChances() const;
+  /// The weights of the colours in play, or even ones when they are all 0.
+  [[nodiscard]] std::vector<int> colourChances() const override;
 
  private:
   /// The weights of the colours in play.

@@ -77,6 +77,9 @@ class PieceDefinition : public Component {
   /// The kind that claims the new piece of a cell, or null.
   virtual PieceDefinition* chanceToSpawnThis(int x, int y);
   virtual int skinToUseDuringSpawn(int x, int y);
+  /// By colour slot, the chances by which the kind draws the colours of its new pieces; none for a
+  /// kind whose pieces have no colour of play.
+  [[nodiscard]] virtual std::vector<int> colourChances() const { return {}; }
   virtual void extraPiecePositioning(Object& /*thisPiece*/) {}
   /// Offers the lines through a cell to the kind `checkNum`. False when a match was made.
   virtual bool checkPattern(int xPos, int yPos, int checkNum);

@@ -6,6 +6,11 @@
 namespace quillby {
 
 int ColouredPiece::skinToUseDuringSpawn(int x, int y) {
+  std::vector<int> inPlay = colourChances();
+  return gm().isRunaway() ? gm().calmColour({x, y}, std::move(inPlay)) : drawWeighted(inPlay);
+}
+
+std::vector<int> ColouredPiece::colourChances() const {
   std::vector<int> inPlay = weights;
   inPlay.resize(gm().NumOfActiveType);
   // A piece of a colour that never drops in could not be matched.
@@ -15,7 +20,7 @@ int ColouredPiece::skinToUseDuringSpawn(int x, int y) {
       inPlay[colour] = 0;
     }
   }
-  return gm().isRunaway() ? gm().calmColour({x, y}, std::move(inPlay)) : drawWeighted(inPlay);
+  return inPlay;
 }
 
 void ColouredPiece::destroyed(GamePiece& gp, std::optional<float> waittime) {

@@ -20,6 +20,8 @@ class ColouredPiece : public PassivePiece {
   std::vector<int> weights;
 
   int skinToUseDuringSpawn(int x, int y) override;
+  /// Its weights, for the colours in play that also drop in as ordinary pieces.
+  [[nodiscard]] std::vector<int> colourChances() const override;
   void onPieceDestroyed(GamePiece& gp) override { destroyed(gp, 0.f); }
   void onPieceDestroyed_sign(GamePiece& gp) override { destroyed(gp, std::nullopt); }
   void onPieceDestroyed(GamePiece& gp, float waittime) override { destroyed(gp, waittime); }

@@ -1,7 +1,6 @@
 #include "playtest/bot/board_checks.h"
 
 #include <set>
-#include <vector>
 
 #include "engine/cells/trackers.h"
 #include "playtest/driver/driver.h"
@@ -16,39 +15,6 @@ void require(bool holds, const Board& cell, std::string_view breach) {
   if (!holds) {
     throw DriverError(fmt::format("cell ({}, {}): {}", cell.arrayRef.x, cell.arrayRef.y, breach));
   }
-}
-
-/// The directions from which the gravity pass takes a cell's piece. A hexagon has no neighbour to
-/// the left or the right, so there a sideways fall takes each step along one of two slants.
-std::vector<BoardDirection> upstream(const GameManager& gm) {
-  using enum BoardDirection;
-  const BoardDirection fall = gm.fallDirection();
-  if (!gm.isHexagon() || fall == Top || fall == Bottom) {
-    return {opposite(fall)};
-  }
-  return fall == Left ? std::vector{TopRight, BottomRight} : std::vector{TopLeft, BottomLeft};
-}
-
-/// Whether a piece in a hole may still be on its way in, out of sight: every way that pieces come
-/// to the hole leads through nothing but holes to the edge of the board.
-bool isComingIn(const GameManager& gm, const Board& hole) {
-  const auto directions = upstream(gm);
-  std::vector<const Board*> ahead{&hole};
-  std::set<const Board*> seen{&hole};
-  while (!ahead.empty()) {
-    const Board* cell = ahead.back();
-    ahead.pop_back();
-    if (!cell->panel.is(panel_type::kEmpty)) {
-      return false;
-    }
-    for (const BoardDirection direction : directions) {
-      const Board* next = cell->boardEnumToReference(direction);
-      if (next != nullptr && seen.insert(next).second) {
-        ahead.push_back(next);
-      }
-    }
-  }
-  return true;
 }
 
 void checkPiece(const GameManager& gm, Board& cell, std::set<const Object*>& views) {
@@ -67,7 +33,8 @@ void checkPiece(const GameManager& gm, Board& cell, std::set<const Object*>& vie
   require(gm.linesThrough(cell).countWith(1) == 0, cell, "a line stands unmatched");
   const bool inAHole =
       cell.panel.is(panel_type::kEmpty) || cell.panel.is(panel_type::kEmptyNoFalling);
-  require(!inAHole || isComingIn(gm, cell), cell, "a piece rests in a hole");
+  // One there may still be on its way in, out of sight.
+  require(!inAHole || gm.isOffStage(cell), cell, "a piece rests in a hole");
 }
 
 }  // namespace
