@@ -9,6 +9,7 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "platform/core/log.h"
 #include "platform/device/screen.h"
@@ -33,6 +34,10 @@ constexpr int kEighths = 8;
 constexpr float kLongestSoftwareEdge = 256;
 constexpr float kMostCuts = 32;
 constexpr float kLongestTurnedCopy = 2048;
+/// The pictures kept scaled to the size at which they are drawn, in bytes of pixels.
+constexpr std::size_t kScaledBudget = std::size_t{64} << 20;
+/// A scaled copy not drawn for this many frames is let go, as one drawn at a passing size is.
+constexpr int kScaledFramesKept = 4;
 
 using Quad = std::span<const Vertex, 4>;
 
@@ -45,6 +50,23 @@ struct Texture {
   std::size_t bytes = 0;
   /// Its page could not be read, which has been said.
   bool missing = false;
+  /// Tells the scaled copies of this texture from those of one made later at the same address.
+  std::uint64_t serial = 0;
+};
+
+/// A part of a texture, scaled to a size it is drawn at.
+struct ScaledKey {
+  std::uint64_t serial = 0;
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  glm::ivec2 size{0};
+  auto operator<=>(const ScaledKey& other) const {
+    return std::tie(serial, x, y, w, h, size.x, size.y) <=>
+           std::tie(other.serial, other.x, other.y, other.w, other.h, other.size.x, other.size.y);
+  }
+  bool operator==(const ScaledKey&) const = default;
 };
 
 /// The software renderer copies a picture fastest at its own size, so it reads the pages at the
@@ -188,6 +210,11 @@ struct Renderer::State {
   std::optional<PageForm> form;
   /// Set when every page is read ahead, in the background.
   std::optional<PageLoader> loader;
+  /// Software only: SDL scales a faded or blended copy into a surface of its own each time it is
+  /// drawn, so the pictures drawn scaled are kept at the sizes they are drawn at.
+  std::map<ScaledKey, Texture> scaled;
+  std::size_t scaledBytes = 0;
+  std::uint64_t serials = 0;
   std::vector<int> indices;
   int frame = 0;
 
@@ -196,6 +223,8 @@ struct Renderer::State {
     if (memory && memory->w == size.x && memory->h == size.y) {
       return;
     }
+    scaled.clear();
+    scaledBytes = 0;
     textures.clear();
     dropPages();
     form.reset();
@@ -205,11 +234,12 @@ struct Renderer::State {
     target = owned.get();
   }
 
-  void upload(Texture& texture, const Surface& pixels) const {
+  void upload(Texture& texture, const Surface& pixels) {
     if (!pixels) {
       return;
     }
     texture.size = {pixels->w, pixels->h};
+    texture.serial = ++serials;
     // The software renderer is fastest with the window's own order of channels.
     texture.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
@@ -303,6 +333,7 @@ struct Renderer::State {
       return;
     }
     texture.size = {read.width, read.height};
+    texture.serial = ++serials;
     texture.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, read.width, read.height));
     if (!texture.handle) {
@@ -347,6 +378,70 @@ struct Renderer::State {
     return texture;
   }
 
+  /// The part `from` of `source` at `size`, made once and kept while it is drawn. Null when it
+  /// cannot be kept: the glyph sheet changes, and a copy much larger than the screen is not worth
+  /// its memory.
+  const Texture* scaledCopy(const Texture& source, const SDL_Rect& from, glm::ivec2 size,
+                            bool keepable) {
+    const glm::ivec2 screenSize = screen::size();
+    if (!keepable || (from.w == size.x && from.h == size.y) || size.x < 1 || size.y < 1 ||
+        std::int64_t{size.x} * size.y > std::int64_t{2} * screenSize.x * screenSize.y) {
+      return nullptr;
+    }
+    const ScaledKey key{source.serial, from.x, from.y, from.w, from.h, size};
+    SDL_Texture* handle = source.handle.get();
+    SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(handle, &blendMode);
+    const auto found = scaled.find(key);
+    if (found != scaled.end()) {
+      found->second.lastUsed = frame;
+      SDL_SetTextureBlendMode(found->second.handle.get(), blendMode);
+      return &found->second;
+    }
+    const std::size_t bytes = std::size_t{4} * size.x * size.y;
+    makeRoomForScaled(bytes);
+    Texture copy;
+    copy.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        size.x, size.y));
+    if (!copy.handle) {
+      return nullptr;
+    }
+    // Written as it is, transparency and all, by the same filter as a scaled copy on the screen.
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    const bool made = SDL_SetRenderTarget(target, copy.handle.get()) == 0 &&
+                      SDL_RenderCopy(target, handle, &from, nullptr) == 0;
+    SDL_SetRenderTarget(target, nullptr);
+    SDL_SetTextureBlendMode(handle, blendMode);
+    if (!made) {
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy.handle.get(), blendMode);
+    copy.size = size;
+    copy.lastUsed = frame;
+    copy.bytes = bytes;
+    scaledBytes += bytes;
+    return &scaled.insert_or_assign(key, std::move(copy)).first->second;
+  }
+
+  void makeRoomForScaled(std::size_t bytes) {
+    while (!scaled.empty() && scaledBytes + bytes > kScaledBudget) {
+      const auto oldest = std::ranges::min_element(
+          scaled, {}, [](const auto& entry) { return entry.second.lastUsed; });
+      scaledBytes -= oldest->second.bytes;
+      scaled.erase(oldest);
+    }
+  }
+
+  void dropUnusedScaled() {
+    std::erase_if(scaled, [&](const auto& entry) {
+      const bool unused = frame - entry.second.lastUsed > kScaledFramesKept;
+      if (unused) {
+        scaledBytes -= entry.second.bytes;
+      }
+      return unused;
+    });
+  }
+
   void drawGeometry(SDL_Texture* texture, std::span<const Vertex> vertices) {
     const int count = static_cast<int>(vertices.size());
     for (int first = static_cast<int>(indices.size()) / 6 * 4; first < count; first += 4) {
@@ -374,7 +469,7 @@ struct Renderer::State {
   }
 
   // In software a rectangle is copied several times faster than two triangles, and is filtered.
-  void drawInSoftware(const Texture& texture, Quad quad) {
+  void drawInSoftware(const Texture& texture, Quad quad, bool keepable) {
     SDL_Texture* handle = texture.handle.get();
     const auto [red, green, blue, alpha] = quad[0].color;
     const auto copy = [&](const auto& draw) {
@@ -387,9 +482,15 @@ struct Renderer::State {
     if (!isPlainRectangle(quad)) {
       // SDL turns a picture several times faster than it fills two triangles with it.
       if (const auto turned = handle != nullptr ? asTurnedCopy(quad, texture.size) : std::nullopt) {
+        const Texture* sized =
+            scaledCopy(texture, turned->from, {turned->to.w, turned->to.h}, keepable);
+        const SDL_Rect whole{0, 0, turned->to.w, turned->to.h};
+        if (sized != nullptr) {
+          handle = sized->handle.get();
+        }
         copy([&] {
-          SDL_RenderCopyEx(target, handle, &turned->from, &turned->to, turned->degrees, nullptr,
-                           turned->flip);
+          SDL_RenderCopyEx(target, handle, sized != nullptr ? &whole : &turned->from, &turned->to,
+                           turned->degrees, nullptr, turned->flip);
         });
         return;
       }
@@ -404,13 +505,21 @@ struct Renderer::State {
       return;
     }
     if (handle == nullptr) {
-      drawGeometry(handle, quad);
+      // SDL fills a rectangle several times faster than two triangles, which it blends through a
+      // surface of their own.
+      const SDL_Rect to = wholePixels(quad[3].position, quad[1].position);
+      SDL_SetRenderDrawColor(target, red, green, blue, alpha);
+      SDL_RenderFillRect(target, &to);
       return;
     }
     SDL_Rect from = wholePixels(quad[3].uv * Vec2(texture.size), quad[1].uv * Vec2(texture.size));
     from.w = std::max(from.w, 1);
     from.h = std::max(from.h, 1);
     SDL_Rect to = wholePixels(quad[3].position, quad[1].position);
+    if (const Texture* sized = scaledCopy(texture, from, {to.w, to.h}, keepable)) {
+      handle = sized->handle.get();
+      from = {0, 0, to.w, to.h};
+    }
     const glm::ivec2 size = screen::size();
     if (cutTo({0, 0, size.x, size.y}, from, to)) {
       copy([&] { SDL_RenderCopy(target, handle, &from, &to); });
@@ -440,7 +549,7 @@ struct Renderer::State {
             std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color[3] == 255; });
         SDL_SetRenderDrawBlendMode(target, opaque ? SDL_BLENDMODE_NONE : blend);
       }
-      drawInSoftware(texture, quad);
+      drawInSoftware(texture, quad, batch.texture.page != TextureKey::kGlyphs);
     }
   }
 };
@@ -488,6 +597,7 @@ void Renderer::submit() {
     state.draw(batch);
   }
   SDL_RenderFlush(state.target);
+  state.dropUnusedScaled();
   std::erase_if(state.textures, [&](const auto& entry) {
     return state.frame - entry.second.lastUsed > kFramesKept;
   });
