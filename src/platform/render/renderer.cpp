@@ -194,6 +194,57 @@ std::optional<TurnedCopy> asTurnedCopy(Quad quad, glm::ivec2 textureSize) {
 
 }  // namespace
 
+/// The pixels of a streamed texture, read or written in place while this lives.
+struct Locked {
+  Locked(SDL_Texture* texture, glm::ivec2 size) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+      locked = texture;
+      surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, pitch,
+                                                       SDL_PIXELFORMAT_ARGB8888));
+    }
+  }
+  explicit Locked(const Texture& texture) : Locked(texture.handle.get(), texture.size) {}
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+  ~Locked() {
+    surface.reset();
+    if (locked != nullptr) {
+      SDL_UnlockTexture(locked);
+    }
+  }
+
+  Surface surface;
+  SDL_Texture* locked = nullptr;
+};
+
+/// A product of two channels over 255, to the nearest but one in a few.
+constexpr std::uint32_t byShare(std::uint32_t value, std::uint32_t share) {
+  const std::uint32_t product = value * share;
+  return (product + 1 + (product >> 8)) >> 8;
+}
+
+/// Blends a row of pixels with their alpha, tinted by `color`, onto or added to the screen's.
+void blendRow(const std::uint32_t* from, std::uint32_t* to, int width,
+              std::array<std::uint8_t, 4> color, bool additive) {
+  const auto [red, green, blue, alpha] = color;
+  for (int x = 0; x < width; ++x) {
+    const std::uint32_t pixel = from[x];
+    const std::uint32_t share = byShare(pixel >> 24, alpha);
+    const std::uint32_t under = to[x];
+    const auto channel = [&](int shift, std::uint32_t tint) {
+      const std::uint32_t mine = byShare((pixel >> shift) & 0xff, tint);
+      const std::uint32_t theirs = (under >> shift) & 0xff;
+      const std::uint32_t result = additive
+                                       ? std::min<std::uint32_t>(255, theirs + byShare(mine, share))
+                                       : byShare(mine, share) + byShare(theirs, 255 - share);
+      return std::min<std::uint32_t>(255, result) << shift;
+    };
+    to[x] = (under & 0xff000000) | channel(16, red) | channel(8, green) | channel(0, blue);
+  }
+}
+
 struct Renderer::State {
   Surface memory;
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> owned{nullptr,
@@ -234,6 +285,12 @@ struct Renderer::State {
     target = owned.get();
   }
 
+  /// The software renderer keeps a streamed texture in memory as it keeps any other, and lets it
+  /// be read, to be scaled and blended here.
+  [[nodiscard]] SDL_TextureAccess access() const {
+    return software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  }
+
   void upload(Texture& texture, const Surface& pixels) {
     if (!pixels) {
       return;
@@ -241,8 +298,8 @@ struct Renderer::State {
     texture.size = {pixels->w, pixels->h};
     texture.serial = ++serials;
     // The software renderer is fastest with the window's own order of channels.
-    texture.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+    texture.handle.reset(
+        SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, access(), pixels->w, pixels->h));
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
     uploadRows(texture, *pixels, 0, pixels->h);
   }
@@ -334,8 +391,8 @@ struct Renderer::State {
     }
     texture.size = {read.width, read.height};
     texture.serial = ++serials;
-    texture.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, read.width, read.height));
+    texture.handle.reset(
+        SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, access(), read.width, read.height));
     if (!texture.handle) {
       logging::failure("cannot make a texture of page {}: {}", art::pageFile(read.page),
                        SDL_GetError());
@@ -401,19 +458,20 @@ struct Renderer::State {
     const std::size_t bytes = std::size_t{4} * size.x * size.y;
     makeRoomForScaled(bytes);
     Texture copy;
-    copy.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                        size.x, size.y));
+    copy.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
     if (!copy.handle) {
       return nullptr;
     }
-    // Written as it is, transparency and all, by the same filter as a scaled copy on the screen.
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-    const bool made = SDL_SetRenderTarget(target, copy.handle.get()) == 0 &&
-                      SDL_RenderCopy(target, handle, &from, nullptr) == 0;
-    SDL_SetRenderTarget(target, nullptr);
-    SDL_SetTextureBlendMode(handle, blendMode);
-    if (!made) {
-      return nullptr;
+    {
+      const Locked pixels(source);
+      const Locked scaledPixels(copy.handle.get(), size);
+      // The same filter as SDL's scaled copy on the screen, transparency and all.
+      if (!pixels.surface || !scaledPixels.surface ||
+          SDL_SoftStretchLinear(pixels.surface.get(), &from, scaledPixels.surface.get(), nullptr) !=
+              0) {
+        return nullptr;
+      }
     }
     SDL_SetTextureBlendMode(copy.handle.get(), blendMode);
     copy.size = size;
@@ -421,6 +479,48 @@ struct Renderer::State {
     copy.bytes = bytes;
     scaledBytes += bytes;
     return &scaled.insert_or_assign(key, std::move(copy)).first->second;
+  }
+
+  /// Blends an unscaled copy that is faded or tinted straight into the memory drawn into: SDL
+  /// does it one channel at a time through a general path, several times slower. False where SDL
+  /// must draw it.
+  bool blendIntoMemory(const Texture& texture, SDL_Texture* handle, SDL_Rect from, SDL_Rect to,
+                       std::array<std::uint8_t, 4> color) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(handle, &mode);
+    const bool faded = std::ranges::any_of(color, [](std::uint8_t part) { return part != 255; });
+    if (!memory || !faded || from.w != to.w || from.h != to.h ||
+        (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD)) {
+      return false;
+    }
+    SDL_Rect shown{0, 0, memory->w, memory->h};
+    if (SDL_RenderIsClipEnabled(target) == SDL_TRUE) {
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(target, &clip);
+      SDL_IntersectRect(&clip, &shown, &shown);
+    }
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&to, &shown, &inside) == SDL_FALSE) {
+      return true;
+    }
+    const glm::ivec2 size = handle == texture.handle.get() ? texture.size : glm::ivec2(to.w, to.h);
+    const Locked pixels(handle, size);
+    if (!pixels.surface) {
+      return false;
+    }
+    // What SDL has been asked to draw before this lies under it.
+    SDL_RenderFlush(target);
+    const SDL_Surface& source = *pixels.surface;
+    for (int row = 0; row < inside.h; ++row) {
+      const auto* fromRow = reinterpret_cast<const std::uint32_t*>(
+          static_cast<const char*>(source.pixels) +
+          std::ptrdiff_t{from.y + inside.y - to.y + row} * source.pitch);
+      auto* toRow = reinterpret_cast<std::uint32_t*>(
+          static_cast<char*>(memory->pixels) + std::ptrdiff_t{inside.y + row} * memory->pitch);
+      blendRow(fromRow + from.x + inside.x - to.x, toRow + inside.x, inside.w, color,
+               mode == SDL_BLENDMODE_ADD);
+    }
+    return true;
   }
 
   void makeRoomForScaled(std::size_t bytes) {
@@ -522,7 +622,9 @@ struct Renderer::State {
     }
     const glm::ivec2 size = screen::size();
     if (cutTo({0, 0, size.x, size.y}, from, to)) {
-      copy([&] { SDL_RenderCopy(target, handle, &from, &to); });
+      if (!blendIntoMemory(texture, handle, from, to, quad[0].color)) {
+        copy([&] { SDL_RenderCopy(target, handle, &from, &to); });
+      }
     }
   }
 
