@@ -226,19 +226,22 @@ constexpr std::uint32_t byShare(std::uint32_t value, std::uint32_t share) {
 }
 
 /// Blends a row of pixels with their alpha, tinted by `color`, onto or added to the screen's.
+template <bool kAdditive>
 void blendRow(const std::uint32_t* from, std::uint32_t* to, int width,
-              std::array<std::uint8_t, 4> color, bool additive) {
+              std::array<std::uint8_t, 4> color) {
   const auto [red, green, blue, alpha] = color;
   for (int x = 0; x < width; ++x) {
     const std::uint32_t pixel = from[x];
     const std::uint32_t share = byShare(pixel >> 24, alpha);
+    // Most of a burst's square is clear.
+    if (share == 0) {
+      continue;
+    }
     const std::uint32_t under = to[x];
     const auto channel = [&](int shift, std::uint32_t tint) {
-      const std::uint32_t mine = byShare((pixel >> shift) & 0xff, tint);
+      const std::uint32_t mine = byShare(byShare((pixel >> shift) & 0xff, tint), share);
       const std::uint32_t theirs = (under >> shift) & 0xff;
-      const std::uint32_t result = additive
-                                       ? std::min<std::uint32_t>(255, theirs + byShare(mine, share))
-                                       : byShare(mine, share) + byShare(theirs, 255 - share);
+      const std::uint32_t result = kAdditive ? theirs + mine : mine + byShare(theirs, 255 - share);
       return std::min<std::uint32_t>(255, result) << shift;
     };
     to[x] = (under & 0xff000000) | channel(16, red) | channel(8, green) | channel(0, blue);
@@ -517,8 +520,12 @@ struct Renderer::State {
           std::ptrdiff_t{from.y + inside.y - to.y + row} * source.pitch);
       auto* toRow = reinterpret_cast<std::uint32_t*>(
           static_cast<char*>(memory->pixels) + std::ptrdiff_t{inside.y + row} * memory->pitch);
-      blendRow(fromRow + from.x + inside.x - to.x, toRow + inside.x, inside.w, color,
-               mode == SDL_BLENDMODE_ADD);
+      const auto* first = fromRow + from.x + inside.x - to.x;
+      if (mode == SDL_BLENDMODE_ADD) {
+        blendRow<true>(first, toRow + inside.x, inside.w, color);
+      } else {
+        blendRow<false>(first, toRow + inside.x, inside.w, color);
+      }
     }
     return true;
   }
