@@ -238,6 +238,18 @@ void blendRow(const std::uint32_t* from, std::uint32_t* to, int width,
       continue;
     }
     const std::uint32_t under = to[x];
+    if constexpr (!kAdditive) {
+      if (red == 255 && green == 255 && blue == 255) {
+        // Red and blue at once, in the halves of one word, and green apart.
+        const std::uint32_t weight = share + (share >> 7);
+        const std::uint32_t redBlue = under & 0xff00ff;
+        const std::uint32_t greenOnly = under & 0xff00;
+        to[x] = (under & 0xff000000) |
+                ((redBlue + ((((pixel & 0xff00ff) - redBlue) * weight) >> 8)) & 0xff00ff) |
+                ((greenOnly + ((((pixel & 0xff00) - greenOnly) * weight) >> 8)) & 0xff00);
+        continue;
+      }
+    }
     const auto channel = [&](int shift, std::uint32_t tint) {
       const std::uint32_t mine = byShare(byShare((pixel >> shift) & 0xff, tint), share);
       const std::uint32_t theirs = (under >> shift) & 0xff;
