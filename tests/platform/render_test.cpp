@@ -236,6 +236,43 @@ TEST_F(Drawing, PagesShrunkToTheScreenOrReadAheadShowTheSamePictures) {
   EXPECT_EQ(ahead.capture().pixels, renderer.capture().pixels);
 }
 
+/// Whether two colours differ by at most `slack` in each channel.
+bool closeTo(std::uint32_t color, std::uint32_t expected, int slack = 3) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int difference =
+        static_cast<int>((color >> shift) & 0xff) - static_cast<int>((expected >> shift) & 0xff);
+    if (std::abs(difference) > slack) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(Drawing, ScaledFadedPicturesAndShadesBlendTheSameFromTheirKeptCopies) {
+  const auto plain = [](std::uint8_t red, std::uint8_t blue) {
+    Image image{2, 2, {}};
+    for (int pixel = 0; pixel < 4; ++pixel) {
+      image.pixels.insert(image.pixels.end(), {red, 0, blue, 255});
+    }
+    return std::make_shared<const Image>(std::move(image));
+  };
+  Sprite& picture = square(ui, kWhite);
+  picture.setImage(plain(255, 0));
+  picture.color = rgb(kWhite, 0.5f);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_TRUE(closeTo(colorAt(0, 0), 0xff8080)) << std::hex << colorAt(0, 0);
+  }
+  picture.additive = true;
+  EXPECT_EQ(colorAt(0, 0), kWhite);
+  picture.additive = false;
+  EXPECT_TRUE(closeTo(colorAt(0, 0), 0xff8080)) << "a kept copy takes the blending of its draw";
+  picture.setImage(plain(0, 255));
+  EXPECT_TRUE(closeTo(colorAt(0, 0), 0x8080ff)) << "a new image of the same size is not the old";
+  picture.object().hide();
+  ui.addChild("shade").add<Veil>(rgb(kBlue, 0.5f));
+  EXPECT_TRUE(closeTo(colorAt(0, 0), 0x8080ff)) << std::hex << colorAt(0, 0);
+}
+
 TEST(PageLoader, HandsOverEveryPageOnceInItsTurnWhateverIsAskedForAtOnce) {
   constexpr PageForm kHalf{.halfSize = true};
   std::vector<int> pages(art::pageCount());

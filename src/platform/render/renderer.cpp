@@ -9,6 +9,7 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "platform/core/log.h"
 #include "platform/device/screen.h"
@@ -33,6 +34,10 @@ constexpr int kEighths = 8;
 constexpr float kLongestSoftwareEdge = 256;
 constexpr float kMostCuts = 32;
 constexpr float kLongestTurnedCopy = 2048;
+/// The pictures kept scaled to the size at which they are drawn, in bytes of pixels.
+constexpr std::size_t kScaledBudget = std::size_t{64} << 20;
+/// A scaled copy not drawn for this many frames is let go, as one drawn at a passing size is.
+constexpr int kScaledFramesKept = 4;
 
 using Quad = std::span<const Vertex, 4>;
 
@@ -45,6 +50,23 @@ struct Texture {
   std::size_t bytes = 0;
   /// Its page could not be read, which has been said.
   bool missing = false;
+  /// Tells the scaled copies of this texture from those of one made later at the same address.
+  std::uint64_t serial = 0;
+};
+
+/// A part of a texture, scaled to a size it is drawn at.
+struct ScaledKey {
+  std::uint64_t serial = 0;
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  glm::ivec2 size{0};
+  auto operator<=>(const ScaledKey& other) const {
+    return std::tie(serial, x, y, w, h, size.x, size.y) <=>
+           std::tie(other.serial, other.x, other.y, other.w, other.h, other.size.x, other.size.y);
+  }
+  bool operator==(const ScaledKey&) const = default;
 };
 
 /// The software renderer copies a picture fastest at its own size, so it reads the pages at the
@@ -172,6 +194,72 @@ std::optional<TurnedCopy> asTurnedCopy(Quad quad, glm::ivec2 textureSize) {
 
 }  // namespace
 
+/// The pixels of a streamed texture, read or written in place while this lives.
+struct Locked {
+  Locked(SDL_Texture* texture, glm::ivec2 size) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+      locked = texture;
+      surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, pitch,
+                                                       SDL_PIXELFORMAT_ARGB8888));
+    }
+  }
+  explicit Locked(const Texture& texture) : Locked(texture.handle.get(), texture.size) {}
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+  ~Locked() {
+    surface.reset();
+    if (locked != nullptr) {
+      SDL_UnlockTexture(locked);
+    }
+  }
+
+  Surface surface;
+  SDL_Texture* locked = nullptr;
+};
+
+/// A product of two channels over 255, to the nearest but one in a few.
+constexpr std::uint32_t byShare(std::uint32_t value, std::uint32_t share) {
+  const std::uint32_t product = value * share;
+  return (product + 1 + (product >> 8)) >> 8;
+}
+
+/// Blends a row of pixels with their alpha, tinted by `color`, onto or added to the screen's.
+template <bool kAdditive>
+void blendRow(const std::uint32_t* from, std::uint32_t* to, int width,
+              std::array<std::uint8_t, 4> color) {
+  const auto [red, green, blue, alpha] = color;
+  for (int x = 0; x < width; ++x) {
+    const std::uint32_t pixel = from[x];
+    const std::uint32_t share = byShare(pixel >> 24, alpha);
+    // Most of a burst's square is clear.
+    if (share == 0) {
+      continue;
+    }
+    const std::uint32_t under = to[x];
+    if constexpr (!kAdditive) {
+      if (red == 255 && green == 255 && blue == 255) {
+        // Red and blue at once, in the halves of one word, and green apart.
+        const std::uint32_t weight = share + (share >> 7);
+        const std::uint32_t redBlue = under & 0xff00ff;
+        const std::uint32_t greenOnly = under & 0xff00;
+        to[x] = (under & 0xff000000) |
+                ((redBlue + ((((pixel & 0xff00ff) - redBlue) * weight) >> 8)) & 0xff00ff) |
+                ((greenOnly + ((((pixel & 0xff00) - greenOnly) * weight) >> 8)) & 0xff00);
+        continue;
+      }
+    }
+    const auto channel = [&](int shift, std::uint32_t tint) {
+      const std::uint32_t mine = byShare(byShare((pixel >> shift) & 0xff, tint), share);
+      const std::uint32_t theirs = (under >> shift) & 0xff;
+      const std::uint32_t result = kAdditive ? theirs + mine : mine + byShare(theirs, 255 - share);
+      return std::min<std::uint32_t>(255, result) << shift;
+    };
+    to[x] = (under & 0xff000000) | channel(16, red) | channel(8, green) | channel(0, blue);
+  }
+}
+
 struct Renderer::State {
   Surface memory;
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> owned{nullptr,
@@ -188,6 +276,11 @@ struct Renderer::State {
   std::optional<PageForm> form;
   /// Set when every page is read ahead, in the background.
   std::optional<PageLoader> loader;
+  /// Software only: SDL scales a faded or blended copy into a surface of its own each time it is
+  /// drawn, so the pictures drawn scaled are kept at the sizes they are drawn at.
+  std::map<ScaledKey, Texture> scaled;
+  std::size_t scaledBytes = 0;
+  std::uint64_t serials = 0;
   std::vector<int> indices;
   int frame = 0;
 
@@ -196,6 +289,8 @@ struct Renderer::State {
     if (memory && memory->w == size.x && memory->h == size.y) {
       return;
     }
+    scaled.clear();
+    scaledBytes = 0;
     textures.clear();
     dropPages();
     form.reset();
@@ -205,14 +300,21 @@ struct Renderer::State {
     target = owned.get();
   }
 
-  void upload(Texture& texture, const Surface& pixels) const {
+  /// The software renderer keeps a streamed texture in memory as it keeps any other, and lets it
+  /// be read, to be scaled and blended here.
+  [[nodiscard]] SDL_TextureAccess access() const {
+    return software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  }
+
+  void upload(Texture& texture, const Surface& pixels) {
     if (!pixels) {
       return;
     }
     texture.size = {pixels->w, pixels->h};
+    texture.serial = ++serials;
     // The software renderer is fastest with the window's own order of channels.
-    texture.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+    texture.handle.reset(
+        SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, access(), pixels->w, pixels->h));
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
     uploadRows(texture, *pixels, 0, pixels->h);
   }
@@ -303,8 +405,9 @@ struct Renderer::State {
       return;
     }
     texture.size = {read.width, read.height};
-    texture.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, read.width, read.height));
+    texture.serial = ++serials;
+    texture.handle.reset(
+        SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, access(), read.width, read.height));
     if (!texture.handle) {
       logging::failure("cannot make a texture of page {}: {}", art::pageFile(read.page),
                        SDL_GetError());
@@ -347,6 +450,117 @@ struct Renderer::State {
     return texture;
   }
 
+  /// The part `from` of `source` at `size`, made once and kept while it is drawn. Null when it
+  /// cannot be kept: the glyph sheet changes, and a copy much larger than the screen is not worth
+  /// its memory.
+  const Texture* scaledCopy(const Texture& source, const SDL_Rect& from, glm::ivec2 size,
+                            bool keepable) {
+    const glm::ivec2 screenSize = screen::size();
+    if (!keepable || (from.w == size.x && from.h == size.y) || size.x < 1 || size.y < 1 ||
+        std::int64_t{size.x} * size.y > std::int64_t{2} * screenSize.x * screenSize.y) {
+      return nullptr;
+    }
+    const ScaledKey key{source.serial, from.x, from.y, from.w, from.h, size};
+    SDL_Texture* handle = source.handle.get();
+    SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(handle, &blendMode);
+    const auto found = scaled.find(key);
+    if (found != scaled.end()) {
+      found->second.lastUsed = frame;
+      SDL_SetTextureBlendMode(found->second.handle.get(), blendMode);
+      return &found->second;
+    }
+    const std::size_t bytes = std::size_t{4} * size.x * size.y;
+    makeRoomForScaled(bytes);
+    Texture copy;
+    copy.handle.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+    if (!copy.handle) {
+      return nullptr;
+    }
+    {
+      const Locked pixels(source);
+      const Locked scaledPixels(copy.handle.get(), size);
+      // The same filter as SDL's scaled copy on the screen, transparency and all.
+      if (!pixels.surface || !scaledPixels.surface ||
+          SDL_SoftStretchLinear(pixels.surface.get(), &from, scaledPixels.surface.get(), nullptr) !=
+              0) {
+        return nullptr;
+      }
+    }
+    SDL_SetTextureBlendMode(copy.handle.get(), blendMode);
+    copy.size = size;
+    copy.lastUsed = frame;
+    copy.bytes = bytes;
+    scaledBytes += bytes;
+    return &scaled.insert_or_assign(key, std::move(copy)).first->second;
+  }
+
+  /// Blends an unscaled copy that is faded or tinted straight into the memory drawn into: SDL
+  /// does it one channel at a time through a general path, several times slower. False where SDL
+  /// must draw it.
+  bool blendIntoMemory(const Texture& texture, SDL_Texture* handle, SDL_Rect from, SDL_Rect to,
+                       std::array<std::uint8_t, 4> color) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(handle, &mode);
+    const bool faded = std::ranges::any_of(color, [](std::uint8_t part) { return part != 255; });
+    if (!memory || !faded || from.w != to.w || from.h != to.h ||
+        (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD)) {
+      return false;
+    }
+    SDL_Rect shown{0, 0, memory->w, memory->h};
+    if (SDL_RenderIsClipEnabled(target) == SDL_TRUE) {
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(target, &clip);
+      SDL_IntersectRect(&clip, &shown, &shown);
+    }
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&to, &shown, &inside) == SDL_FALSE) {
+      return true;
+    }
+    const glm::ivec2 size = handle == texture.handle.get() ? texture.size : glm::ivec2(to.w, to.h);
+    const Locked pixels(handle, size);
+    if (!pixels.surface) {
+      return false;
+    }
+    // What SDL has been asked to draw before this lies under it.
+    SDL_RenderFlush(target);
+    const SDL_Surface& source = *pixels.surface;
+    for (int row = 0; row < inside.h; ++row) {
+      const auto* fromRow = reinterpret_cast<const std::uint32_t*>(
+          static_cast<const char*>(source.pixels) +
+          std::ptrdiff_t{from.y + inside.y - to.y + row} * source.pitch);
+      auto* toRow = reinterpret_cast<std::uint32_t*>(
+          static_cast<char*>(memory->pixels) + std::ptrdiff_t{inside.y + row} * memory->pitch);
+      const auto* first = fromRow + from.x + inside.x - to.x;
+      if (mode == SDL_BLENDMODE_ADD) {
+        blendRow<true>(first, toRow + inside.x, inside.w, color);
+      } else {
+        blendRow<false>(first, toRow + inside.x, inside.w, color);
+      }
+    }
+    return true;
+  }
+
+  void makeRoomForScaled(std::size_t bytes) {
+    while (!scaled.empty() && scaledBytes + bytes > kScaledBudget) {
+      const auto oldest = std::ranges::min_element(
+          scaled, {}, [](const auto& entry) { return entry.second.lastUsed; });
+      scaledBytes -= oldest->second.bytes;
+      scaled.erase(oldest);
+    }
+  }
+
+  void dropUnusedScaled() {
+    std::erase_if(scaled, [&](const auto& entry) {
+      const bool unused = frame - entry.second.lastUsed > kScaledFramesKept;
+      if (unused) {
+        scaledBytes -= entry.second.bytes;
+      }
+      return unused;
+    });
+  }
+
   void drawGeometry(SDL_Texture* texture, std::span<const Vertex> vertices) {
     const int count = static_cast<int>(vertices.size());
     for (int first = static_cast<int>(indices.size()) / 6 * 4; first < count; first += 4) {
@@ -374,7 +588,7 @@ struct Renderer::State {
   }
 
   // In software a rectangle is copied several times faster than two triangles, and is filtered.
-  void drawInSoftware(const Texture& texture, Quad quad) {
+  void drawInSoftware(const Texture& texture, Quad quad, bool keepable) {
     SDL_Texture* handle = texture.handle.get();
     const auto [red, green, blue, alpha] = quad[0].color;
     const auto copy = [&](const auto& draw) {
@@ -387,9 +601,15 @@ struct Renderer::State {
     if (!isPlainRectangle(quad)) {
       // SDL turns a picture several times faster than it fills two triangles with it.
       if (const auto turned = handle != nullptr ? asTurnedCopy(quad, texture.size) : std::nullopt) {
+        const Texture* sized =
+            scaledCopy(texture, turned->from, {turned->to.w, turned->to.h}, keepable);
+        const SDL_Rect whole{0, 0, turned->to.w, turned->to.h};
+        if (sized != nullptr) {
+          handle = sized->handle.get();
+        }
         copy([&] {
-          SDL_RenderCopyEx(target, handle, &turned->from, &turned->to, turned->degrees, nullptr,
-                           turned->flip);
+          SDL_RenderCopyEx(target, handle, sized != nullptr ? &whole : &turned->from, &turned->to,
+                           turned->degrees, nullptr, turned->flip);
         });
         return;
       }
@@ -404,16 +624,26 @@ struct Renderer::State {
       return;
     }
     if (handle == nullptr) {
-      drawGeometry(handle, quad);
+      // SDL fills a rectangle several times faster than two triangles, which it blends through a
+      // surface of their own.
+      const SDL_Rect to = wholePixels(quad[3].position, quad[1].position);
+      SDL_SetRenderDrawColor(target, red, green, blue, alpha);
+      SDL_RenderFillRect(target, &to);
       return;
     }
     SDL_Rect from = wholePixels(quad[3].uv * Vec2(texture.size), quad[1].uv * Vec2(texture.size));
     from.w = std::max(from.w, 1);
     from.h = std::max(from.h, 1);
     SDL_Rect to = wholePixels(quad[3].position, quad[1].position);
+    if (const Texture* sized = scaledCopy(texture, from, {to.w, to.h}, keepable)) {
+      handle = sized->handle.get();
+      from = {0, 0, to.w, to.h};
+    }
     const glm::ivec2 size = screen::size();
     if (cutTo({0, 0, size.x, size.y}, from, to)) {
-      copy([&] { SDL_RenderCopy(target, handle, &from, &to); });
+      if (!blendIntoMemory(texture, handle, from, to, quad[0].color)) {
+        copy([&] { SDL_RenderCopy(target, handle, &from, &to); });
+      }
     }
   }
 
@@ -440,7 +670,7 @@ struct Renderer::State {
             std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color[3] == 255; });
         SDL_SetRenderDrawBlendMode(target, opaque ? SDL_BLENDMODE_NONE : blend);
       }
-      drawInSoftware(texture, quad);
+      drawInSoftware(texture, quad, batch.texture.page != TextureKey::kGlyphs);
     }
   }
 };
@@ -488,6 +718,7 @@ void Renderer::submit() {
     state.draw(batch);
   }
   SDL_RenderFlush(state.target);
+  state.dropUnusedScaled();
   std::erase_if(state.textures, [&](const auto& entry) {
     return state.frame - entry.second.lastUsed > kFramesKept;
   });
