@@ -1,0 +1,574 @@
+#include "platform/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace quillby {
+namespace {
+
+using Quad = std::span<const Vertex, 4>;
+using Point = glm::dvec2;
+
+/// Two pixels, a channel to a lane: the blue, green, red and alpha of the first, then the second's.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using LaneBytes = std::uint8_t __attribute__((vector_size(8)));
+
+constexpr std::uint32_t kAlpha = 0xff000000;
+constexpr std::uint64_t kBothAlphas = 0xff000000ff000000;
+/// Positions in a texture, and colours that change across a shape, are kept in whole numbers of
+/// this many parts of a pixel or a step.
+constexpr int kFractionBits = 16;
+constexpr double kWhole = 1 << kFractionBits;
+/// Far beyond any texture or screen, and well within the numbers kept.
+constexpr double kFarthest = 1 << 24;
+/// How far the fourth corner of a parallelogram may lie from where the other three put it.
+constexpr double kSlack = 1e-2;
+
+enum class Mode {
+  Blend,
+  Add,
+  /// Into a texture of its own, alpha and all.
+  Replace,
+};
+
+Lanes lanesOf(std::uint64_t pair) {
+  LaneBytes bytes;
+  std::memcpy(&bytes, &pair, sizeof bytes);
+  return __builtin_convertvector(bytes, Lanes);
+}
+
+Lanes lanesOf(std::uint32_t first, std::uint32_t second) {
+  return lanesOf(first | std::uint64_t{second} << 32);
+}
+
+std::uint64_t pairOf(Lanes lanes) {
+  const LaneBytes bytes = __builtin_convertvector(lanes, LaneBytes);
+  std::uint64_t pair = 0;
+  std::memcpy(&pair, &bytes, sizeof pair);
+  return pair;
+}
+
+/// The lanes of the first pixel at `first`, those of the second at `second`.
+Lanes spread(int first, int second) {
+  const auto one = static_cast<std::uint16_t>(first);
+  const auto two = static_cast<std::uint16_t>(second);
+  return Lanes{one, one, one, one, two, two, two, two};
+}
+
+Lanes lanesOf(std::array<std::uint8_t, 4> color) {
+  const auto [red, green, blue, alpha] = color;
+  return Lanes{blue, green, red, alpha, blue, green, red, alpha};
+}
+
+/// A product of two channels over 255, rounded to the nearest.
+Lanes over255(Lanes product) {
+  product += 128;
+  return (product + (product >> 8)) >> 8;
+}
+
+Lanes alphaOf(Lanes lanes) {
+  return __builtin_shufflevector(lanes, lanes, 3, 3, 3, 3, 7, 7, 7, 7);
+}
+
+/// From `from` towards `to` by `share` 256ths.
+Lanes mix(Lanes from, Lanes to, Lanes share) {
+  return (from * (256 - share) + to * share + 128) >> 8;
+}
+
+/// Two pixels, tinted by `tint`, onto the two under them.
+template <Mode kMode>
+std::uint64_t onto(Lanes source, Lanes tint, std::uint64_t under) {
+  if constexpr (kMode == Mode::Replace) {
+    return pairOf(source);
+  } else {
+    const Lanes mine = over255(source * tint);
+    const Lanes share = alphaOf(mine);
+    const Lanes theirs = lanesOf(under);
+    // What is drawn into stays opaque.
+    if constexpr (kMode == Mode::Add) {
+      const Lanes sum = theirs + over255(mine * share);
+      return pairOf(__builtin_elementwise_min(sum, Lanes{} + 255)) | kBothAlphas;
+    } else {
+      return pairOf(over255(mine * share + theirs * (255 - share))) | kBothAlphas;
+    }
+  }
+}
+
+std::uint64_t load(const std::uint32_t* pixels, int count) {
+  std::uint64_t pair = pixels[0];
+  if (count == 2) {
+    std::memcpy(&pair, pixels, sizeof pair);
+  }
+  return pair;
+}
+
+void store(std::uint32_t* pixels, std::uint64_t pair, int count) {
+  if (count == 2) {
+    std::memcpy(pixels, &pair, sizeof pair);
+  } else {
+    pixels[0] = static_cast<std::uint32_t>(pair);
+  }
+}
+
+/// Copies a row unscaled. `kPlain` says that the tint is white and opaque.
+template <Mode kMode, bool kPlain>
+void copyRow(const std::uint32_t* from, std::uint32_t* to, int width, Lanes tint) {
+  for (int x = 0; x < width; x += 2) {
+    const int count = std::min(2, width - x);
+    const std::uint64_t pair = load(from + x, count);
+    // Most of a burst's square is clear.
+    if ((pair & kBothAlphas) == 0) {
+      continue;
+    }
+    if constexpr (kPlain && kMode == Mode::Blend) {
+      if ((pair & kBothAlphas) == kBothAlphas || (count == 1 && (pair & kAlpha) == kAlpha)) {
+        store(to + x, pair, count);
+        continue;
+      }
+    }
+    store(to + x, onto<kMode>(lanesOf(pair), tint, load(to + x, count)), count);
+  }
+}
+
+/// A quantity that changes evenly over the screen: its value at the screen's top left corner, and
+/// its change from one pixel to the next across and down.
+struct Gradient {
+  double at = 0;
+  double across = 0;
+  double down = 0;
+
+  [[nodiscard]] double operator()(double x, double y) const { return at + across * x + down * y; }
+};
+
+/// What a shape is filled with.
+struct Fill {
+  const ConstPixelRows* texture = nullptr;
+  /// The part of the texture that is read. A shape never shows its neighbours on an atlas page.
+  PixelBox texels;
+  /// Texture positions, in pixels of the texture.
+  Gradient u;
+  Gradient v;
+  /// Red, green, blue and alpha, from 0 to 255, when they change across the shape.
+  std::array<Gradient, 4> shades;
+  /// The colour of a shape in one colour.
+  Lanes tint{};
+};
+
+std::int64_t fixed(double value, double whole) {
+  return std::llround(std::clamp(value, -kFarthest, kFarthest) * whole);
+}
+
+/// The four pixels of a texture around a point, and how far the point lies between them.
+struct Footprint {
+  std::uint32_t topLeft;
+  std::uint32_t topRight;
+  std::uint32_t bottomLeft;
+  std::uint32_t bottomRight;
+  int across;
+  int down;
+};
+
+/// `u` and `v` are half a pixel less than the point, so that a pixel's middle reads that pixel
+/// alone.
+Footprint footprintAt(const ConstPixelRows& texture, const PixelBox& texels, std::int64_t u,
+                      std::int64_t v) {
+  const auto x = static_cast<int>(std::clamp<std::int64_t>(u >> kFractionBits, -1, texels.right));
+  const auto y = static_cast<int>(std::clamp<std::int64_t>(v >> kFractionBits, -1, texels.bottom));
+  const int left = std::clamp(x, texels.left, texels.right - 1);
+  const int right = std::clamp(x + 1, texels.left, texels.right - 1);
+  const std::uint32_t* top = texture.row(std::clamp(y, texels.top, texels.bottom - 1));
+  const std::uint32_t* bottom = texture.row(std::clamp(y + 1, texels.top, texels.bottom - 1));
+  constexpr int kShift = kFractionBits - 8;
+  return {top[left],
+          top[right],
+          bottom[left],
+          bottom[right],
+          static_cast<int>((u >> kShift) & 255),
+          static_cast<int>((v >> kShift) & 255)};
+}
+
+bool isClear(const Footprint& at) {
+  return ((at.topLeft | at.topRight | at.bottomLeft | at.bottomRight) & kAlpha) == 0;
+}
+
+/// Two filtered pixels.
+Lanes filtered(const Footprint& first, const Footprint& second) {
+  const Lanes across = spread(first.across, second.across);
+  const Lanes top =
+      mix(lanesOf(first.topLeft, second.topLeft), lanesOf(first.topRight, second.topRight), across);
+  const Lanes bottom = mix(lanesOf(first.bottomLeft, second.bottomLeft),
+                           lanesOf(first.bottomRight, second.bottomRight), across);
+  return mix(top, bottom, spread(first.down, second.down));
+}
+
+std::uint16_t channel(std::int64_t value) {
+  return static_cast<std::uint16_t>(std::clamp<std::int64_t>(value >> kFractionBits, 0, 255));
+}
+
+/// Fills the pixels from `left` up to `right` of row `y`.
+template <Mode kMode, bool kTextured, bool kShaded>
+void fillRow(std::uint32_t* row, int left, int right, int y, const Fill& fill) {
+  const double x = left + 0.5;
+  const double down = y + 0.5;
+  std::int64_t u = 0;
+  std::int64_t v = 0;
+  std::int64_t uStep = 0;
+  std::int64_t vStep = 0;
+  if constexpr (kTextured) {
+    u = fixed(fill.u(x, down) - 0.5, kWhole);
+    v = fixed(fill.v(x, down) - 0.5, kWhole);
+    uStep = fixed(fill.u.across, kWhole);
+    vStep = fixed(fill.v.across, kWhole);
+  }
+  std::array<std::int64_t, 4> shade{};
+  std::array<std::int64_t, 4> shadeStep{};
+  if constexpr (kShaded) {
+    for (std::size_t part = 0; part < shade.size(); ++part) {
+      shade[part] = fixed(fill.shades[part](x, down), kWhole);
+      shadeStep[part] = fixed(fill.shades[part].across, kWhole);
+    }
+  }
+  if constexpr (!kTextured && !kShaded && kMode == Mode::Blend) {
+    if (fill.tint[3] == 255) {
+      const std::uint32_t pixel = static_cast<std::uint32_t>(pairOf(fill.tint)) | kAlpha;
+      std::fill(row + left, row + right, pixel);
+      return;
+    }
+  }
+  for (int at = left; at < right; at += 2) {
+    const int count = std::min(2, right - at);
+    Lanes source = Lanes{} + 255;
+    if constexpr (kTextured) {
+      const Footprint first = footprintAt(*fill.texture, fill.texels, u, v);
+      const Footprint second = footprintAt(*fill.texture, fill.texels, u + uStep, v + vStep);
+      u += 2 * uStep;
+      v += 2 * vStep;
+      if (kMode != Mode::Replace && isClear(first) && (count == 1 || isClear(second))) {
+        if constexpr (kShaded) {
+          for (std::size_t part = 0; part < shade.size(); ++part) {
+            shade[part] += 2 * shadeStep[part];
+          }
+        }
+        continue;
+      }
+      source = filtered(first, second);
+    }
+    Lanes tint = fill.tint;
+    if constexpr (kShaded) {
+      const auto next = [&](std::size_t part) { return shade[part] + shadeStep[part]; };
+      tint = Lanes{channel(shade[2]), channel(shade[1]), channel(shade[0]), channel(shade[3]),
+                   channel(next(2)),  channel(next(1)),  channel(next(0)),  channel(next(3))};
+      for (std::size_t part = 0; part < shade.size(); ++part) {
+        shade[part] += 2 * shadeStep[part];
+      }
+    }
+    store(row + at, onto<kMode>(source, tint, load(row + at, count)), count);
+  }
+}
+
+/// One side of a convex shape, which keeps the pixels of each row on one side of it. It is worked
+/// out from its two ends in the same order in every shape that has it, so that two shapes that
+/// share it divide the pixels along it exactly between them.
+struct Edge {
+  Point low;
+  Point high;
+  /// Whether the shape lies to the right of it, where it bounds the row from the left.
+  bool bindsLeft = false;
+
+  /// Where the row of pixels whose middles lie at `y` crosses it, as the first pixel on its right.
+  [[nodiscard]] int crossing(double y) const {
+    const double x = low.x + (y - low.y) * (high.x - low.x) / (high.y - low.y);
+    return static_cast<int>(std::ceil(std::clamp(x, -kFarthest, kFarthest) - 0.5));
+  }
+};
+
+/// Fills a convex shape of three or four corners, given in order round it.
+template <Mode kMode, bool kTextured, bool kShaded>
+void fillShape(const PixelRows& target, const PixelBox& clip, std::span<const Point> corners,
+               const Fill& fill) {
+  double area = 0;
+  double top = corners[0].y;
+  double bottom = corners[0].y;
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    const Point& from = corners[corner];
+    const Point& to = corners[(corner + 1) % corners.size()];
+    area += from.x * to.y - to.x * from.y;
+    top = std::min(top, from.y);
+    bottom = std::max(bottom, from.y);
+  }
+  if (area == 0) {
+    return;
+  }
+  std::array<Edge, 4> edges;
+  std::size_t edgeCount = 0;
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    Point from = corners[corner];
+    Point to = corners[(corner + 1) % corners.size()];
+    // A level edge bounds the rows, which the corners above and below do already.
+    if (from.y == to.y) {
+      continue;
+    }
+    const bool turned = to.y < from.y;
+    if (turned) {
+      std::swap(from, to);
+    }
+    // Going down the edge, the shape lies on the right when the corners go round one way.
+    edges.at(edgeCount++) = {from, to, (area > 0) == turned};
+  }
+  const auto rowOf = [](double y) {
+    return static_cast<int>(std::ceil(std::clamp(y, -kFarthest, kFarthest) - 0.5));
+  };
+  const int firstRow = std::max(clip.top, rowOf(top));
+  const int endRow = std::min(clip.bottom, rowOf(bottom));
+  for (int y = firstRow; y < endRow; ++y) {
+    int left = clip.left;
+    int right = clip.right;
+    for (std::size_t index = 0; index < edgeCount; ++index) {
+      const Edge& edge = edges.at(index);
+      const int crossing = edge.crossing(y + 0.5);
+      if (edge.bindsLeft) {
+        left = std::max(left, crossing);
+      } else {
+        right = std::min(right, crossing);
+      }
+    }
+    if (left < right) {
+      fillRow<kMode, kTextured, kShaded>(target.row(y), left, right, y, fill);
+    }
+  }
+}
+
+template <Mode kMode>
+void fillShape(const PixelRows& target, const PixelBox& clip, std::span<const Point> corners,
+               const Fill& fill, bool shaded) {
+  if (fill.texture != nullptr) {
+    shaded ? fillShape<kMode, true, true>(target, clip, corners, fill)
+           : fillShape<kMode, true, false>(target, clip, corners, fill);
+  } else {
+    shaded ? fillShape<kMode, false, true>(target, clip, corners, fill)
+           : fillShape<kMode, false, false>(target, clip, corners, fill);
+  }
+}
+
+/// Three corners of a shape, through which values given at them run evenly. Its determinant is 0
+/// when they lie on a line.
+struct Plane {
+  Point origin;
+  Point across;
+  Point down;
+  double determinant = 0;
+
+  Plane(const Point& first, const Point& second, const Point& third)
+      : origin(first), across(second - first), down(third - first) {
+    determinant = across.x * down.y - across.y * down.x;
+  }
+
+  [[nodiscard]] Gradient through(double first, double second, double third) const {
+    const double alongSecond = second - first;
+    const double alongThird = third - first;
+    Gradient gradient;
+    gradient.across = (alongSecond * down.y - alongThird * across.y) / determinant;
+    gradient.down = (alongThird * across.x - alongSecond * down.x) / determinant;
+    gradient.at = first - gradient.across * origin.x - gradient.down * origin.y;
+    return gradient;
+  }
+};
+
+bool isParallelogram(const std::array<Point, 4>& corners) {
+  const Point gap = corners[0] + corners[2] - corners[1] - corners[3];
+  return std::abs(gap.x) <= kSlack && std::abs(gap.y) <= kSlack;
+}
+
+/// Every edge is level or upright.
+bool isSquareOn(Quad quad) {
+  const auto at = [&](std::size_t corner) { return quad[corner % 4].position; };
+  const auto levelFirst = [&](std::size_t first) {
+    return at(first).y == at(first + 1).y && at(first + 1).x == at(first + 2).x &&
+           at(first + 2).y == at(first + 3).y && at(first + 3).x == at(first).x;
+  };
+  return levelFirst(0) || levelFirst(1);
+}
+
+bool isFinite(Quad quad) {
+  return std::ranges::all_of(quad, [](const Vertex& corner) {
+    return std::isfinite(corner.position.x) && std::isfinite(corner.position.y) &&
+           std::isfinite(corner.uv.x) && std::isfinite(corner.uv.y);
+  });
+}
+
+}  // namespace
+
+PixelBox PixelBox::around(Vec2 topLeft, Vec2 bottomRight) {
+  const auto whole = [](float value) {
+    return static_cast<int>(std::lround(std::clamp<double>(value, -kFarthest, kFarthest)));
+  };
+  return {whole(topLeft.x), whole(topLeft.y), whole(bottomRight.x), whole(bottomRight.y)};
+}
+
+PixelBox PixelBox::within(const PixelBox& other) const {
+  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+          std::min(bottom, other.bottom)};
+}
+
+std::optional<UprightCopy> asUprightCopy(Quad quad, glm::ivec2 textureSize) {
+  const bool upright =
+      quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
+      quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x &&
+      quad[0].position.x < quad[1].position.x && quad[3].position.y < quad[0].position.y;
+  const bool unmirrored = quad[0].uv == Vec2(quad[3].uv.x, quad[1].uv.y) &&
+                          quad[2].uv == Vec2(quad[1].uv.x, quad[3].uv.y) &&
+                          quad[3].uv.x < quad[1].uv.x && quad[3].uv.y < quad[1].uv.y;
+  const bool oneColor = std::ranges::all_of(
+      quad, [&](const Vertex& corner) { return corner.color == quad[0].color; });
+  if (!upright || !unmirrored || !oneColor || !isFinite(quad)) {
+    return std::nullopt;
+  }
+  const Vec2 size(textureSize);
+  UprightCopy copy{PixelBox::around(quad[3].uv * size, quad[1].uv * size),
+                   PixelBox::around(quad[3].position, quad[1].position)};
+  copy.from.right = std::max(copy.from.right, copy.from.left + 1);
+  copy.from.bottom = std::max(copy.from.bottom, copy.from.top + 1);
+  const bool inside = copy.from.within({0, 0, textureSize.x, textureSize.y}) == copy.from;
+  if (!inside || copy.to.empty()) {
+    return std::nullopt;
+  }
+  return copy;
+}
+
+Painter::Painter(PixelRows target) : target_(target), clip_{0, 0, target.size.x, target.size.y} {}
+
+void Painter::clipTo(const PixelBox& clip) {
+  clip_ = clip.within({0, 0, target_.size.x, target_.size.y});
+}
+
+void Painter::clear(std::uint32_t pixel) {
+  for (int y = 0; y < target_.size.y; ++y) {
+    std::fill_n(target_.row(y), target_.size.x, pixel | kAlpha);
+  }
+}
+
+void Painter::copy(const ConstPixelRows& texture, const PixelBox& from, const PixelBox& to,
+                   std::array<std::uint8_t, 4> color, bool additive) {
+  const PixelBox shown = to.within(clip_);
+  if (shown.empty() || color[3] == 0) {
+    return;
+  }
+  const bool plain = std::ranges::all_of(color, [](std::uint8_t part) { return part == 255; });
+  const Lanes tint = lanesOf(color);
+  const int width = shown.right - shown.left;
+  for (int y = shown.top; y < shown.bottom; ++y) {
+    const std::uint32_t* source =
+        texture.row(from.top + y - to.top) + from.left + shown.left - to.left;
+    std::uint32_t* row = target_.row(y) + shown.left;
+    if (additive) {
+      copyRow<Mode::Add, false>(source, row, width, tint);
+    } else if (plain) {
+      copyRow<Mode::Blend, true>(source, row, width, tint);
+    } else {
+      copyRow<Mode::Blend, false>(source, row, width, tint);
+    }
+  }
+}
+
+void Painter::quad(Quad quad, const ConstPixelRows* texture, bool additive) {
+  if (!isFinite(quad) || (texture != nullptr && (texture->size.x < 1 || texture->size.y < 1))) {
+    return;
+  }
+  const bool oneColor = std::ranges::all_of(
+      quad, [&](const Vertex& corner) { return corner.color == quad[0].color; });
+  if (oneColor && quad[0].color[3] == 0) {
+    return;
+  }
+  const Vec2 size = texture != nullptr ? Vec2(texture->size) : Vec2(1);
+  std::array<Point, 4> corners{};
+  std::array<Point, 4> texels{};
+  if (const auto upright = texture != nullptr ? asUprightCopy(quad, texture->size) : std::nullopt) {
+    const auto [from, to] = *upright;
+    if (from.size() == to.size()) {
+      copy(*texture, from, to, quad[0].color, additive);
+      return;
+    }
+    corners = {Point(to.left, to.bottom), Point(to.right, to.bottom), Point(to.right, to.top),
+               Point(to.left, to.top)};
+    texels = {Point(from.left, from.bottom), Point(from.right, from.bottom),
+              Point(from.right, from.top), Point(from.left, from.top)};
+  } else {
+    // Rounded to whole pixels, the edges of square pieces meet whatever their sizes.
+    const bool squareOn = isSquareOn(quad);
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+      corners.at(corner) = quad[corner].position;
+      if (squareOn) {
+        corners.at(corner) = glm::round(corners.at(corner));
+      }
+      texels.at(corner) = Point(quad[corner].uv) * Point(size);
+    }
+  }
+
+  Fill fill{.texture = texture, .tint = lanesOf(quad[0].color)};
+  if (texture != nullptr) {
+    Point low = texels[0];
+    Point high = texels[0];
+    for (const Point& texel : texels) {
+      low = glm::min(low, texel);
+      high = glm::max(high, texel);
+    }
+    // A part's edges that lie a hair inside a pixel leave that pixel out.
+    constexpr double kHair = 1e-3;
+    const auto whole = [](double value) {
+      return static_cast<int>(std::clamp(value, -kFarthest, kFarthest));
+    };
+    fill.texels.left = std::clamp(whole(std::floor(low.x + kHair)), 0, texture->size.x - 1);
+    fill.texels.top = std::clamp(whole(std::floor(low.y + kHair)), 0, texture->size.y - 1);
+    fill.texels.right =
+        std::clamp(whole(std::ceil(high.x - kHair)), fill.texels.left + 1, texture->size.x);
+    fill.texels.bottom =
+        std::clamp(whole(std::ceil(high.y - kHair)), fill.texels.top + 1, texture->size.y);
+  }
+  const auto paint = [&](std::span<const Point> shape, const Plane& plane,
+                         std::array<std::size_t, 3> at, bool shaded) {
+    if (plane.determinant == 0) {
+      return;
+    }
+    if (texture != nullptr) {
+      fill.u = plane.through(texels.at(at[0]).x, texels.at(at[1]).x, texels.at(at[2]).x);
+      fill.v = plane.through(texels.at(at[0]).y, texels.at(at[1]).y, texels.at(at[2]).y);
+    }
+    if (shaded) {
+      for (std::size_t part = 0; part < fill.shades.size(); ++part) {
+        fill.shades.at(part) = plane.through(quad[at[0]].color.at(part), quad[at[1]].color.at(part),
+                                             quad[at[2]].color.at(part));
+      }
+    }
+    if (additive) {
+      fillShape<Mode::Add>(target_, clip_, shape, fill, shaded);
+    } else {
+      fillShape<Mode::Blend>(target_, clip_, shape, fill, shaded);
+    }
+  };
+  if (oneColor && isParallelogram(corners) && isParallelogram(texels)) {
+    paint(corners, Plane(corners[0], corners[1], corners[3]), {0, 1, 3}, false);
+    return;
+  }
+  // Anything else is drawn as two triangles, through which its texture and colours run evenly.
+  const std::array<Point, 3> first{corners[0], corners[1], corners[2]};
+  const std::array<Point, 3> second{corners[0], corners[2], corners[3]};
+  paint(first, Plane(first[0], first[1], first[2]), {0, 1, 2}, !oneColor);
+  paint(second, Plane(second[0], second[1], second[2]), {0, 2, 3}, !oneColor);
+}
+
+void Painter::resample(const ConstPixelRows& texture, const PixelBox& from,
+                       const PixelRows& target) {
+  const PixelBox whole{0, 0, target.size.x, target.size.y};
+  const Fill fill{.texture = &texture,
+                  .texels = from,
+                  .u = {.at = static_cast<double>(from.left),
+                        .across = static_cast<double>(from.right - from.left) / whole.right},
+                  .v = {.at = static_cast<double>(from.top),
+                        .down = static_cast<double>(from.bottom - from.top) / whole.bottom}};
+  const std::array<Point, 4> corners{Point(0, whole.bottom), Point(whole.right, whole.bottom),
+                                     Point(whole.right, 0), Point(0, 0)};
+  fillShape<Mode::Replace, true, false>(target, whole, corners, fill);
+}
+
+}  // namespace quillby
