@@ -155,8 +155,8 @@ struct Fill {
   Lanes tint{};
 };
 
-std::int64_t fixed(double value, double whole) {
-  return std::llround(std::clamp(value, -kFarthest, kFarthest) * whole);
+std::int64_t fixed(double value) {
+  return std::llround(std::clamp(value, -kFarthest, kFarthest) * kWhole);
 }
 
 /// The four pixels of a texture around a point, and how far the point lies between them.
@@ -167,30 +167,47 @@ struct Footprint {
   std::uint32_t bottomRight;
   int across;
   int down;
+
+  [[nodiscard]] bool isClear() const {
+    return ((topLeft | topRight | bottomLeft | bottomRight) & kAlpha) == 0;
+  }
 };
 
-/// `u` and `v` are half a pixel less than the point, so that a pixel's middle reads that pixel
-/// alone.
-Footprint footprintAt(const ConstPixelRows& texture, const PixelBox& texels, std::int64_t u,
-                      std::int64_t v) {
-  const auto x = static_cast<int>(std::clamp<std::int64_t>(u >> kFractionBits, -1, texels.right));
-  const auto y = static_cast<int>(std::clamp<std::int64_t>(v >> kFractionBits, -1, texels.bottom));
-  const int left = std::clamp(x, texels.left, texels.right - 1);
-  const int right = std::clamp(x + 1, texels.left, texels.right - 1);
-  const std::uint32_t* top = texture.row(std::clamp(y, texels.top, texels.bottom - 1));
-  const std::uint32_t* bottom = texture.row(std::clamp(y + 1, texels.top, texels.bottom - 1));
-  constexpr int kShift = kFractionBits - 8;
-  return {top[left],
-          top[right],
-          bottom[left],
-          bottom[right],
-          static_cast<int>((u >> kShift) & 255),
-          static_cast<int>((v >> kShift) & 255)};
+int shareOf(std::int64_t position) {
+  return static_cast<int>((position >> (kFractionBits - 8)) & 255);
 }
 
-bool isClear(const Footprint& at) {
-  return ((at.topLeft | at.topRight | at.bottomLeft | at.bottomRight) & kAlpha) == 0;
-}
+/// Reads the footprints of points that lie so far inside the part read that their neighbours do.
+struct InsideSampler {
+  const std::uint32_t* pixels;
+  int pitch;
+
+  /// `u` and `v` are half a pixel less than the point, so that a pixel's middle reads that pixel
+  /// alone.
+  [[nodiscard]] Footprint at(std::int64_t u, std::int64_t v) const {
+    const std::uint32_t* top = pixels + (v >> kFractionBits) * pitch + (u >> kFractionBits);
+    return {top[0], top[1], top[pitch], top[pitch + 1], shareOf(u), shareOf(v)};
+  }
+};
+
+/// Reads the footprints of any points, each neighbour kept within the part read.
+struct EdgeSampler {
+  const ConstPixelRows* texture;
+  PixelBox texels;
+
+  [[nodiscard]] Footprint at(std::int64_t u, std::int64_t v) const {
+    const auto whole = [](std::int64_t position, int low, int high) {
+      return static_cast<int>(std::clamp<std::int64_t>(position >> kFractionBits, low, high));
+    };
+    const int x = whole(u, texels.left - 1, texels.right);
+    const int y = whole(v, texels.top - 1, texels.bottom);
+    const int left = std::clamp(x, texels.left, texels.right - 1);
+    const int right = std::clamp(x + 1, texels.left, texels.right - 1);
+    const std::uint32_t* top = texture->row(std::clamp(y, texels.top, texels.bottom - 1));
+    const std::uint32_t* bottom = texture->row(std::clamp(y + 1, texels.top, texels.bottom - 1));
+    return {top[left], top[right], bottom[left], bottom[right], shareOf(u), shareOf(v)};
+  }
+};
 
 /// Two filtered pixels.
 Lanes filtered(const Footprint& first, const Footprint& second) {
@@ -206,64 +223,136 @@ std::uint16_t channel(std::int64_t value) {
   return static_cast<std::uint16_t>(std::clamp<std::int64_t>(value >> kFractionBits, 0, 255));
 }
 
+/// The colours of a shaded shape along a row, from one pixel to the next.
+struct Shades {
+  std::array<std::int64_t, 4> at{};
+  std::array<std::int64_t, 4> step{};
+
+  /// The tints of the next two pixels, and a step past them.
+  Lanes next() {
+    const auto second = [&](std::size_t part) { return at.at(part) + step.at(part); };
+    const Lanes tint{channel(at[2]),     channel(at[1]),     channel(at[0]),
+                     channel(at[3]),     channel(second(2)), channel(second(1)),
+                     channel(second(0)), channel(second(3))};
+    skip();
+    return tint;
+  }
+  void skip() { advance(2); }
+  void advance(int pixels) {
+    for (std::size_t part = 0; part < at.size(); ++part) {
+      at.at(part) += pixels * step.at(part);
+    }
+  }
+};
+
+/// Narrows the pixels from `first` up to `end` of a row to those whose footprints lie inside the
+/// part from `low` up to `high`, where a texture position starts at `from` and moves by `step`.
+void narrowToInside(std::int64_t from, std::int64_t step, int low, int high, int& first, int& end) {
+  const auto inside = [&](int pixel) {
+    const std::int64_t whole = (from + step * pixel) >> kFractionBits;
+    return whole >= low && whole + 1 < high;
+  };
+  if (step != 0) {
+    // Worked out roughly, and then set right by the pixels themselves.
+    const double lowPixel = (low * kWhole - static_cast<double>(from)) / static_cast<double>(step);
+    const double highPixel =
+        ((high - 1) * kWhole - static_cast<double>(from)) / static_cast<double>(step);
+    const auto pixel = [](double value) {
+      return static_cast<int>(std::clamp(std::floor(value), -kFarthest, kFarthest));
+    };
+    first = std::max(first, pixel(std::min(lowPixel, highPixel)) - 1);
+    end = std::min(end, pixel(std::max(lowPixel, highPixel)) + 2);
+  }
+  while (first < end && !inside(first)) {
+    ++first;
+  }
+  while (end > first && !inside(end - 1)) {
+    --end;
+  }
+}
+
+/// Fills the pixels from `left` up to `right` of a row, reading the texture at `u` and `v` and
+/// moving by `uStep` and `vStep` from one pixel to the next.
+template <Mode kMode, bool kShaded, class Sampler>
+void fillFromTexture(std::uint32_t* row, int left, int right, const Sampler& sampler,
+                     std::array<std::int64_t, 4> walk, Lanes tint, Shades shades) {
+  auto [u, v, uStep, vStep] = walk;
+  for (int at = left; at < right; at += 2) {
+    const int count = std::min(2, right - at);
+    const Footprint first = sampler.at(u, v);
+    const Footprint second = count == 2 ? sampler.at(u + uStep, v + vStep) : first;
+    u += 2 * uStep;
+    v += 2 * vStep;
+    if (kMode != Mode::Replace && first.isClear() && second.isClear()) {
+      if constexpr (kShaded) {
+        shades.skip();
+      }
+      continue;
+    }
+    if constexpr (kShaded) {
+      tint = shades.next();
+    }
+    store(row + at, onto<kMode>(filtered(first, second), tint, load(row + at, count)), count);
+  }
+}
+
 /// Fills the pixels from `left` up to `right` of row `y`.
 template <Mode kMode, bool kTextured, bool kShaded>
 void fillRow(std::uint32_t* row, int left, int right, int y, const Fill& fill) {
   const double x = left + 0.5;
   const double down = y + 0.5;
-  std::int64_t u = 0;
-  std::int64_t v = 0;
-  std::int64_t uStep = 0;
-  std::int64_t vStep = 0;
-  if constexpr (kTextured) {
-    u = fixed(fill.u(x, down) - 0.5, kWhole);
-    v = fixed(fill.v(x, down) - 0.5, kWhole);
-    uStep = fixed(fill.u.across, kWhole);
-    vStep = fixed(fill.v.across, kWhole);
-  }
-  std::array<std::int64_t, 4> shade{};
-  std::array<std::int64_t, 4> shadeStep{};
+  Shades shades;
   if constexpr (kShaded) {
-    for (std::size_t part = 0; part < shade.size(); ++part) {
-      shade[part] = fixed(fill.shades[part](x, down), kWhole);
-      shadeStep[part] = fixed(fill.shades[part].across, kWhole);
+    for (std::size_t part = 0; part < shades.at.size(); ++part) {
+      shades.at.at(part) = fixed(fill.shades.at(part)(x, down));
+      shades.step.at(part) = fixed(fill.shades.at(part).across);
     }
   }
-  if constexpr (!kTextured && !kShaded && kMode == Mode::Blend) {
+  if constexpr (kTextured) {
+    const std::array<std::int64_t, 4> walk{fixed(fill.u(x, down) - 0.5),
+                                           fixed(fill.v(x, down) - 0.5), fixed(fill.u.across),
+                                           fixed(fill.v.across)};
+    // Only the ends of a row read neighbours outside the part, which must be kept inside it.
+    const PixelBox& texels = fill.texels;
+    int first = 0;
+    int end = right - left;
+    narrowToInside(walk[0], walk[2], texels.left, texels.right, first, end);
+    narrowToInside(walk[1], walk[3], texels.top, texels.bottom, first, end);
+    const EdgeSampler edge{fill.texture, texels};
+    const InsideSampler inside{fill.texture->pixels, fill.texture->pitch};
+    if (first >= end) {
+      fillFromTexture<kMode, kShaded>(row, left, right, edge, walk, fill.tint, shades);
+      return;
+    }
+    const auto from = [&](int pixel) {
+      Shades moved = shades;
+      moved.advance(pixel);
+      return std::pair(
+          std::array{walk[0] + pixel * walk[2], walk[1] + pixel * walk[3], walk[2], walk[3]},
+          moved);
+    };
+    fillFromTexture<kMode, kShaded>(row, left, left + first, edge, walk, fill.tint, shades);
+    const auto [middle, middleShades] = from(first);
+    fillFromTexture<kMode, kShaded>(row, left + first, left + end, inside, middle, fill.tint,
+                                    middleShades);
+    const auto [last, lastShades] = from(end);
+    fillFromTexture<kMode, kShaded>(row, left + end, right, edge, last, fill.tint, lastShades);
+    return;
+  }
+  if constexpr (!kShaded && kMode == Mode::Blend) {
     if (fill.tint[3] == 255) {
       const std::uint32_t pixel = static_cast<std::uint32_t>(pairOf(fill.tint)) | kAlpha;
       std::fill(row + left, row + right, pixel);
       return;
     }
   }
+  Lanes tint = fill.tint;
   for (int at = left; at < right; at += 2) {
     const int count = std::min(2, right - at);
-    Lanes source = Lanes{} + 255;
-    if constexpr (kTextured) {
-      const Footprint first = footprintAt(*fill.texture, fill.texels, u, v);
-      const Footprint second = footprintAt(*fill.texture, fill.texels, u + uStep, v + vStep);
-      u += 2 * uStep;
-      v += 2 * vStep;
-      if (kMode != Mode::Replace && isClear(first) && (count == 1 || isClear(second))) {
-        if constexpr (kShaded) {
-          for (std::size_t part = 0; part < shade.size(); ++part) {
-            shade[part] += 2 * shadeStep[part];
-          }
-        }
-        continue;
-      }
-      source = filtered(first, second);
-    }
-    Lanes tint = fill.tint;
     if constexpr (kShaded) {
-      const auto next = [&](std::size_t part) { return shade[part] + shadeStep[part]; };
-      tint = Lanes{channel(shade[2]), channel(shade[1]), channel(shade[0]), channel(shade[3]),
-                   channel(next(2)),  channel(next(1)),  channel(next(0)),  channel(next(3))};
-      for (std::size_t part = 0; part < shade.size(); ++part) {
-        shade[part] += 2 * shadeStep[part];
-      }
+      tint = shades.next();
     }
-    store(row + at, onto<kMode>(source, tint, load(row + at, count)), count);
+    store(row + at, onto<kMode>(Lanes{} + 255, tint, load(row + at, count)), count);
   }
 }
 
