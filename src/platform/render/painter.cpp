@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ranges>
 
 namespace quillby {
 namespace {
@@ -525,15 +526,21 @@ std::optional<UprightCopy> asUprightCopy(Quad quad, glm::ivec2 textureSize) {
   return copy;
 }
 
-Painter::Painter(PixelRows target) : target_(target), clip_{0, 0, target.size.x, target.size.y} {}
+Painter::Painter(PixelRows target)
+    : target_(target), limit_{0, 0, target.size.x, target.size.y}, clip_(limit_) {}
 
 void Painter::clipTo(const PixelBox& clip) {
-  clip_ = clip.within({0, 0, target_.size.x, target_.size.y});
+  clip_ = clip.within(limit_);
+}
+
+void Painter::limitTo(const PixelBox& limit) {
+  limit_ = limit.within({0, 0, target_.size.x, target_.size.y});
+  clip_ = limit_;
 }
 
 void Painter::clear(std::uint32_t pixel) {
-  for (int y = 0; y < target_.size.y; ++y) {
-    std::fill_n(target_.row(y), target_.size.x, pixel | kAlpha);
+  for (int y = limit_.top; y < limit_.bottom; ++y) {
+    std::fill(target_.row(y) + limit_.left, target_.row(y) + limit_.right, pixel | kAlpha);
   }
 }
 
@@ -561,7 +568,11 @@ void Painter::copy(const ConstPixelRows& texture, const PixelBox& from, const Pi
 }
 
 void Painter::quad(Quad quad, const ConstPixelRows* texture, bool additive) {
-  if (!isFinite(quad) || (texture != nullptr && (texture->size.x < 1 || texture->size.y < 1))) {
+  // Most quads lie wholly outside the part of the frame of any one painter.
+  const auto [top, bottom] = std::ranges::minmax(
+      quad | std::views::transform([](const Vertex& corner) { return corner.position.y; }));
+  if (!(bottom > clip_.top - 1 && top < clip_.bottom + 1) || !isFinite(quad) ||
+      (texture != nullptr && (texture->size.x < 1 || texture->size.y < 1))) {
     return;
   }
   const bool oneColor = std::ranges::all_of(

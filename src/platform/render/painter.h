@@ -55,8 +55,11 @@ class Painter {
  public:
   explicit Painter(PixelRows target);
 
-  /// Nothing is drawn outside `clip` from now on, nor outside the target.
+  /// Nothing is drawn outside `clip` from now on, nor outside the target or the limit.
   void clipTo(const PixelBox& clip);
+  /// Nothing is drawn outside `limit` from now on, whatever the clip, so that painters of the same
+  /// frame can work at once, each on a part of it.
+  void limitTo(const PixelBox& limit);
   /// Fills four vertices in order round a shape from their part of `texture` or, without one, with
   /// their colours alone, which blend across it. The pixels drawn are blended onto those beneath
   /// by their alpha, or added to them.
@@ -64,7 +67,7 @@ class Painter {
   /// Copies `from` of `texture` unscaled onto `to`, tinted by `color`.
   void copy(const ConstPixelRows& texture, const PixelBox& from, const PixelBox& to,
             std::array<std::uint8_t, 4> color, bool additive);
-  /// Fills the whole target with one opaque colour, in the form of a pixel.
+  /// Fills the target within the limit with one opaque colour, in the form of a pixel.
   void clear(std::uint32_t pixel);
 
   /// Fills `target` with part `from` of `texture`, filtered to the target's size.
@@ -73,6 +76,7 @@ class Painter {
 
  private:
   PixelRows target_;
+  PixelBox limit_;
   PixelBox clip_;
 };
 

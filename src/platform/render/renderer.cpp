@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <numeric>
@@ -14,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/device/screen.h"
 #include "platform/render/canvas.h"
+#include "platform/render/crew.h"
 #include "platform/render/glyphs.h"
 #include "platform/render/page_loader.h"
 #include "platform/render/painter.h"
@@ -36,6 +38,10 @@ constexpr int kEighths = 8;
 constexpr std::size_t kScaledBudget = std::size_t{64} << 20;
 /// A scaled copy not drawn for this many frames is let go, as one drawn at a passing size is.
 constexpr int kScaledFramesKept = 4;
+/// The threads that draw a frame in software, where the processor has that many, each a band of
+/// rows at a time.
+constexpr int kMostPainters = 4;
+constexpr int kBandsPerPainter = 4;
 
 struct Texture {
   /// On a graphics card.
@@ -113,6 +119,11 @@ struct Renderer::State {
   /// it is drawn at that size, which copies four times faster than it is filtered.
   std::map<ScaledKey, Texture> scaled;
   std::size_t scaledBytes = 0;
+  /// Software only: the threads that draw a frame together.
+  Crew crew{std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostPainters)};
+  /// The texture of each batch of the frame, and the kept copy, if any, of each of its quads.
+  std::vector<const Texture*> batchTextures;
+  std::vector<const Texture*> keptCopies;
   std::uint64_t serials = 0;
   std::vector<int> indices;
   int frame = 0;
@@ -299,7 +310,9 @@ struct Renderer::State {
       return found->second.made() ? &found->second : nullptr;
     }
     const std::size_t bytes = std::size_t{4} * size.x * size.y;
-    makeRoomForScaled(bytes);
+    if (!makeRoomForScaled(bytes)) {
+      return nullptr;
+    }
     Texture& kept = scaled[key];
     kept.pixels.resize(bytes / 4);
     kept.size = size;
@@ -310,13 +323,18 @@ struct Renderer::State {
     return &kept;
   }
 
-  void makeRoomForScaled(std::size_t bytes) {
-    while (!scaled.empty() && scaledBytes + bytes > kScaledBudget) {
+  /// Lets go of the copies drawn least lately, not those of this frame, until `bytes` fit.
+  bool makeRoomForScaled(std::size_t bytes) {
+    while (scaledBytes + bytes > kScaledBudget) {
       const auto oldest = std::ranges::min_element(
           scaled, {}, [](const auto& entry) { return entry.second.lastUsed; });
+      if (oldest == scaled.end() || oldest->second.lastUsed == frame) {
+        return false;
+      }
       scaledBytes -= oldest->second.bytes;
       scaled.erase(oldest);
     }
+    return true;
   }
 
   void dropUnusedScaled() {
@@ -361,27 +379,45 @@ struct Renderer::State {
     drawGeometry(texture.handle.get(), batch.vertices);
   }
 
-  void paint(Painter& painter, const Batch& batch) {
-    const Texture& texture = textureFor(batch.texture);
-    painter.clipTo(clipOf(batch));
-    const ConstPixelRows rows = texture.rows();
-    // A page that could not be read leaves its pictures' shapes in their colours, as on a card.
-    const ConstPixelRows* source = texture.made() ? &rows : nullptr;
-    // The glyph sheet changes as words are added to it.
-    const bool keepable = source != nullptr && batch.texture.page != TextureKey::kGlyphs;
-    for (std::size_t first = 0; first < batch.vertices.size(); first += 4) {
-      const std::span<const Vertex, 4> quad(&batch.vertices[first], 4);
-      if (keepable) {
-        if (const auto copy = asUprightCopy(quad, texture.size)) {
-          if (const Texture* kept = scaledCopy(texture, *copy)) {
-            const glm::ivec2 size = kept->size;
-            painter.copy(kept->rows(), {0, 0, size.x, size.y}, copy->to, quad[0].color,
-                         batch.additive);
-            continue;
-          }
+  /// Finds the textures of the frame's batches, and the kept copies of its quads, so that the crew
+  /// only reads them.
+  void prepareToPaint() {
+    batchTextures.clear();
+    keptCopies.clear();
+    for (const Batch& batch : canvas.batches()) {
+      const Texture& texture = textureFor(batch.texture);
+      batchTextures.push_back(&texture);
+      // The glyph sheet changes as words are added to it.
+      const bool keepable = texture.made() && batch.texture.page != TextureKey::kGlyphs;
+      for (std::size_t first = 0; first < batch.vertices.size(); first += 4) {
+        const std::optional<UprightCopy> copy =
+            keepable
+                ? asUprightCopy(std::span<const Vertex, 4>(&batch.vertices[first], 4), texture.size)
+                : std::nullopt;
+        keptCopies.push_back(copy ? scaledCopy(texture, *copy) : nullptr);
+      }
+    }
+  }
+
+  void paint(Painter& painter) const {
+    const Texture* const* texture = batchTextures.data();
+    const Texture* const* kept = keptCopies.data();
+    for (const Batch& batch : canvas.batches()) {
+      painter.clipTo(clipOf(batch));
+      const ConstPixelRows rows = (*texture)->rows();
+      // A page that could not be read leaves its pictures' shapes in their colours, as on a card.
+      const ConstPixelRows* source = (*texture)->made() ? &rows : nullptr;
+      for (std::size_t first = 0; first < batch.vertices.size(); first += 4, ++kept) {
+        const std::span<const Vertex, 4> quad(&batch.vertices[first], 4);
+        if (*kept != nullptr) {
+          const glm::ivec2 size = (*kept)->size;
+          const PixelBox to = PixelBox::around(quad[3].position, quad[1].position);
+          painter.copy((*kept)->rows(), {0, 0, size.x, size.y}, to, quad[0].color, batch.additive);
+        } else {
+          painter.quad(quad, source, batch.additive);
         }
       }
-      painter.quad(quad, source, batch.additive);
+      ++texture;
     }
   }
 
@@ -405,11 +441,19 @@ struct Renderer::State {
 
   void paintFrame() {
     fitScreen();
-    Painter painter({screen.data(), screenSize.x, screenSize});
-    painter.clear(0);
-    for (const Batch& batch : canvas.batches()) {
-      paint(painter, batch);
-    }
+    prepareToPaint();
+    // The threads take the bands in turn as they finish, so that none waits long for another.
+    const int bands = crew.size() == 1 ? 1 : crew.size() * kBandsPerPainter;
+    std::atomic<int> next = 0;
+    crew.run([&](int) {
+      for (int band = next++; band < bands; band = next++) {
+        Painter painter({screen.data(), screenSize.x, screenSize});
+        painter.limitTo(
+            {0, screenSize.y * band / bands, screenSize.x, screenSize.y * (band + 1) / bands});
+        painter.clear(0);
+        paint(painter);
+      }
+    });
     dropUnusedScaled();
     if (target != nullptr && shown) {
       SDL_UpdateTexture(shown.get(), nullptr, screen.data(), screenSize.x * 4);
