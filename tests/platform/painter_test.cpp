@@ -4,6 +4,8 @@
 
 #include <numbers>
 
+#include "platform/stage.h"
+
 namespace quillby {
 namespace {
 
@@ -183,18 +185,6 @@ TEST_F(Painting, FadedPiecesThatShareAnEdgeShowNoSeam) {
       }
     }
   }
-}
-
-/// Whether two colours differ by at most `slack` in each channel.
-bool closeTo(std::uint32_t color, std::uint32_t expected, int slack) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int difference =
-        static_cast<int>((color >> shift) & 0xff) - static_cast<int>((expected >> shift) & 0xff);
-    if (std::abs(difference) > slack) {
-      return false;
-    }
-  }
-  return true;
 }
 
 /// An unscaled copy is faded, tinted and added onto what lies under it as SDL's software renderer

@@ -239,18 +239,6 @@ TEST_F(Drawing, PagesShrunkToTheScreenOrReadAheadShowTheSamePictures) {
   EXPECT_EQ(ahead.capture().pixels, renderer.capture().pixels);
 }
 
-/// Whether two colours differ by at most `slack` in each channel.
-bool closeTo(std::uint32_t color, std::uint32_t expected, int slack = 3) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int difference =
-        static_cast<int>((color >> shift) & 0xff) - static_cast<int>((expected >> shift) & 0xff);
-    if (std::abs(difference) > slack) {
-      return false;
-    }
-  }
-  return true;
-}
-
 TEST_F(Drawing, ScaledFadedPicturesAndShadesBlendTheSameFromTheirKeptCopies) {
   const auto plain = [](std::uint8_t red, std::uint8_t blue) {
     Image image{2, 2, {}};

@@ -1,6 +1,7 @@
 #include "platform/render/painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <ranges>
@@ -11,7 +12,9 @@ namespace {
 using Quad = std::span<const Vertex, 4>;
 using Point = glm::dvec2;
 
-/// Two pixels, a channel to a lane: the blue, green, red and alpha of the first, then the second's.
+/// Two pixels, a channel to a lane: the blue, green, red and alpha of the first, then the second's,
+/// in the order of their bytes in memory.
+static_assert(std::endian::native == std::endian::little);
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
 using LaneBytes = std::uint8_t __attribute__((vector_size(8)));
 
@@ -444,23 +447,23 @@ void fillShape(const PixelRows& target, const PixelBox& clip, std::span<const Po
 /// Three corners of a shape, through which values given at them run evenly. Its determinant is 0
 /// when they lie on a line.
 struct Plane {
-  Point origin;
-  Point across;
-  Point down;
+  Point first;
+  Point toSecond;
+  Point toThird;
   double determinant = 0;
 
   Plane(const Point& first, const Point& second, const Point& third)
-      : origin(first), across(second - first), down(third - first) {
-    determinant = across.x * down.y - across.y * down.x;
+      : first(first), toSecond(second - first), toThird(third - first) {
+    determinant = toSecond.x * toThird.y - toSecond.y * toThird.x;
   }
 
-  [[nodiscard]] Gradient through(double first, double second, double third) const {
-    const double alongSecond = second - first;
-    const double alongThird = third - first;
+  [[nodiscard]] Gradient through(double atFirst, double atSecond, double atThird) const {
+    const double alongSecond = atSecond - atFirst;
+    const double alongThird = atThird - atFirst;
     Gradient gradient;
-    gradient.across = (alongSecond * down.y - alongThird * across.y) / determinant;
-    gradient.down = (alongThird * across.x - alongSecond * down.x) / determinant;
-    gradient.at = first - gradient.across * origin.x - gradient.down * origin.y;
+    gradient.across = (alongSecond * toThird.y - alongThird * toSecond.y) / determinant;
+    gradient.down = (alongThird * toSecond.x - alongSecond * toThird.x) / determinant;
+    gradient.at = atFirst - gradient.across * first.x - gradient.down * first.y;
     return gradient;
   }
 };
@@ -571,7 +574,7 @@ void Painter::quad(Quad quad, const ConstPixelRows* texture, bool additive) {
   // Most quads lie wholly outside the part of the frame of any one painter.
   const auto [top, bottom] = std::ranges::minmax(
       quad | std::views::transform([](const Vertex& corner) { return corner.position.y; }));
-  if (!(bottom > clip_.top - 1 && top < clip_.bottom + 1) || !isFinite(quad) ||
+  if (bottom <= clip_.top - 1 || top >= clip_.bottom + 1 || !isFinite(quad) ||
       (texture != nullptr && (texture->size.x < 1 || texture->size.y < 1))) {
     return;
   }
