@@ -121,8 +121,9 @@ struct Renderer::State {
   std::size_t scaledBytes = 0;
   /// Software only: the threads that draw a frame together.
   Crew crew{std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostPainters)};
-  /// The texture of each batch of the frame, and the kept copy, if any, of each of its quads.
-  std::vector<const Texture*> batchTextures;
+  /// The texture and the clip of each batch of the frame, and the kept copy, if any, of each of its
+  /// quads.
+  std::vector<std::pair<const Texture*, PixelBox>> batchTextures;
   std::vector<const Texture*> keptCopies;
   std::uint64_t serials = 0;
   std::vector<int> indices;
@@ -386,7 +387,7 @@ struct Renderer::State {
     keptCopies.clear();
     for (const Batch& batch : canvas.batches()) {
       const Texture& texture = textureFor(batch.texture);
-      batchTextures.push_back(&texture);
+      batchTextures.emplace_back(&texture, clipOf(batch));
       // The glyph sheet changes as words are added to it.
       const bool keepable = texture.made() && batch.texture.page != TextureKey::kGlyphs;
       for (std::size_t first = 0; first < batch.vertices.size(); first += 4) {
@@ -400,13 +401,14 @@ struct Renderer::State {
   }
 
   void paint(Painter& painter) const {
-    const Texture* const* texture = batchTextures.data();
     const Texture* const* kept = keptCopies.data();
-    for (const Batch& batch : canvas.batches()) {
-      painter.clipTo(clipOf(batch));
-      const ConstPixelRows rows = (*texture)->rows();
+    for (std::size_t index = 0; index < canvas.batches().size(); ++index) {
+      const Batch& batch = canvas.batches()[index];
+      const auto& [texture, clip] = batchTextures[index];
+      painter.clipTo(clip);
+      const ConstPixelRows rows = texture->rows();
       // A page that could not be read leaves its pictures' shapes in their colours, as on a card.
-      const ConstPixelRows* source = (*texture)->made() ? &rows : nullptr;
+      const ConstPixelRows* source = texture->made() ? &rows : nullptr;
       for (std::size_t first = 0; first < batch.vertices.size(); first += 4, ++kept) {
         const std::span<const Vertex, 4> quad(&batch.vertices[first], 4);
         if (*kept != nullptr) {
@@ -417,7 +419,6 @@ struct Renderer::State {
           painter.quad(quad, source, batch.additive);
         }
       }
-      ++texture;
     }
   }
 
