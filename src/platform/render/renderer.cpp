@@ -116,7 +116,7 @@ struct Renderer::State {
   /// Set when every page is read ahead, in the background.
   std::optional<PageLoader> loader;
   /// Software only: a picture drawn scaled, upright, is kept at the size that it is drawn at while
-  /// it is drawn at that size, which copies four times faster than it is filtered.
+  /// it is drawn at that size, which copies several times faster than it is filtered.
   std::map<ScaledKey, Texture> scaled;
   std::size_t scaledBytes = 0;
   /// Software only: the threads that draw a frame together.
