@@ -79,7 +79,8 @@ TEST_F(SceneBehaviours, ThePausesBannerLiesInItsPanelClearOfItsButtonsAndOfTheSh
       ASSERT_FALSE(strip.empty());
       EXPECT_TRUE(strip.within(frame) == strip) << "the banner runs out of its panel";
       for (const char* each : contents) {
-        EXPECT_FALSE(meet(strip, Driver::drawnArea(game->require(each)))) << each;
+        const Object& part = game->require(fmt::format("{}/{}", page, each));
+        EXPECT_FALSE(meet(strip, Driver::drawnArea(part))) << each;
       }
       for (const char* shelf : {"Shelf/Boosters", "PauseCorner"}) {
         const Rect below = Driver::drawnArea(game->require(shelf));
