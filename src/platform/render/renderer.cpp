@@ -120,7 +120,7 @@ struct Renderer::State {
   std::map<ScaledKey, Texture> scaled;
   std::size_t scaledBytes = 0;
   /// Software only: the threads that draw a frame together.
-  Crew crew{std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostPainters)};
+  std::optional<Crew> crew;
   /// The texture and the clip of each batch of the frame, and the kept copy, if any, of each of its
   /// quads.
   std::vector<std::pair<const Texture*, PixelBox>> batchTextures;
@@ -443,10 +443,14 @@ struct Renderer::State {
   void paintFrame() {
     fitScreen();
     prepareToPaint();
+    if (!crew) {
+      crew.emplace(
+          std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostPainters));
+    }
     // The threads take the bands in turn as they finish, so that none waits long for another.
-    const int bands = crew.size() == 1 ? 1 : crew.size() * kBandsPerPainter;
+    const int bands = crew->size() == 1 ? 1 : crew->size() * kBandsPerPainter;
     std::atomic<int> next = 0;
-    crew.run([&](int) {
+    crew->run([&](int) {
       for (int band = next++; band < bands; band = next++) {
         Painter painter({screen.data(), screenSize.x, screenSize});
         painter.limitTo(
