@@ -158,8 +158,13 @@ TEST_F(Painting, FadedPiecesThatShareAnEdgeShowNoSeam) {
     const char* name;
     std::vector<std::array<Vertex, 4>> pieces;
   };
-  Color4 shaded = faded;
-  shaded[0] = 254;
+  // Red runs from one side to the other; blue and alpha are the same at every corner.
+  auto shaded =
+      plain({Vec2(3.1f, 20.7f), Vec2(20.2f, 19.1f), Vec2(19.6f, 3.4f), Vec2(4.5f, 4.2f)}, faded);
+  for (const auto& [corner, red] :
+       {std::pair(0, 250), std::pair(1, 250), std::pair(2, 40), std::pair(3, 40)}) {
+    shaded.at(corner).color[0] = static_cast<std::uint8_t>(red);
+  }
   const std::vector<Case> cases{
       {"side by side, between pixels",
        {plain({Vec2(3.3f, 20), Vec2(11.6f, 20), Vec2(11.6f, 4), Vec2(3.3f, 4)}, faded),
@@ -168,9 +173,7 @@ TEST_F(Painting, FadedPiecesThatShareAnEdgeShowNoSeam) {
        {plain({turned({4, 20}), turned({12.3f, 20}), turned({12.3f, 4}), turned({4, 4})}, faded),
         plain({turned({12.3f, 20}), turned({20, 20}), turned({20, 4}), turned({12.3f, 4})},
               faded)}},
-      {"shaded, in two triangles",
-       {plain({Vec2(3.1f, 20.7f), Vec2(20.2f, 19.1f), Vec2(19.6f, 3.4f), Vec2(4.5f, 4.2f)},
-              shaded)}},
+      {"shaded, in two triangles", {shaded}},
   };
   for (const Case& shown : cases) {
     clearScreen(0xff000000);
@@ -185,6 +188,15 @@ TEST_F(Painting, FadedPiecesThatShareAnEdgeShowNoSeam) {
       }
     }
   }
+  // The shaded quad's red blends between its corners, halved by its alpha.
+  const auto red = [&](int x, int y) { return static_cast<int>((at(x, y) >> 16) & 0xff); };
+  for (int y = 8; y < 16; ++y) {
+    for (int x = 8; x < 16; ++x) {
+      EXPECT_GE(red(x, y), 40 / 2 - 1) << x << ", " << y;
+      EXPECT_LE(red(x, y), 250 / 2 + 1) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(std::abs(red(12, 8) - red(12, 15)), 40) << "the red does not run across the shape";
 }
 
 /// An unscaled copy is faded, tinted and added onto what lies under it as SDL's software renderer

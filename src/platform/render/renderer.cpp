@@ -105,6 +105,8 @@ struct Renderer::State {
   /// Software only: the window's copy of the frame.
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> shown{nullptr, &SDL_DestroyTexture};
   glm::ivec2 shownSize{0};
+  /// The window's copy could not be made or shown, which has been said.
+  bool showFailing = false;
   Glyphs glyphs;
   Canvas canvas{glyphs};
   /// The glyph sheet and the loose images.
@@ -143,10 +145,15 @@ struct Renderer::State {
       return false;
     }
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.data(), size.x * 4);
+    if (SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.data(), size.x * 4) != 0) {
+      texture.handle.reset();
+      return false;
+    }
     return true;
   }
 
+  /// Makes `texture` of a loose image or the letters' sheet. One that cannot be made is said once,
+  /// and is tried again whole at its next change (the letters' sheet at the next frame).
   void upload(Texture& texture, const Surface& from) {
     if (!from) {
       return;
@@ -154,7 +161,15 @@ struct Renderer::State {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(from->w) * from->h);
     SDL_ConvertPixels(from->w, from->h, from->format->format, from->pixels, from->pitch,
                       SDL_PIXELFORMAT_ARGB8888, pixels.data(), from->w * 4);
-    make(texture, {from->w, from->h}, std::move(pixels));
+    if (make(texture, {from->w, from->h}, std::move(pixels))) {
+      texture.missing = false;
+      return;
+    }
+    if (!std::exchange(texture.missing, true)) {
+      logging::failure("cannot make a texture of {} x {} pixels: {}", from->w, from->h,
+                       SDL_GetError());
+    }
+    texture.size = glm::ivec2(0);
   }
 
   static void uploadRows(Texture& texture, const SDL_Surface& from, int first, int end) {
@@ -172,7 +187,11 @@ struct Renderer::State {
       SDL_ConvertPixels(rows.w, rows.h, from.format->format,
                         static_cast<const char*>(from.pixels) + std::ptrdiff_t{y} * from.pitch,
                         from.pitch, SDL_PIXELFORMAT_ARGB8888, converted.data(), from.w * 4);
-      SDL_UpdateTexture(texture.handle.get(), &rows, converted.data(), from.w * 4);
+      if (SDL_UpdateTexture(texture.handle.get(), &rows, converted.data(), from.w * 4) != 0) {
+        // Sent whole at the next frame.
+        texture.size = glm::ivec2(0);
+        return;
+      }
     }
   }
 
@@ -429,14 +448,23 @@ struct Renderer::State {
       screenSize = size;
       screen.assign(static_cast<std::size_t>(size.x) * size.y, 0);
     }
-    if (target != nullptr && shownSize != size) {
+    // One that cannot be made is asked for again at every frame, and said once.
+    if (target != nullptr && (shownSize != size || !shown)) {
       shownSize = size;
       shown.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                     size.x, size.y));
       if (!shown) {
-        logging::failure("cannot make a texture of the screen: {}", SDL_GetError());
+        failedToShow("cannot make a texture of the screen");
+        return;
       }
       SDL_SetTextureBlendMode(shown.get(), SDL_BLENDMODE_NONE);
+    }
+  }
+
+  /// Says once in a row of frames why the frame was not shown.
+  void failedToShow(std::string_view what) {
+    if (!std::exchange(showFailing, true)) {
+      logging::failure("{}: {}", what, SDL_GetError());
     }
   }
 
@@ -461,8 +489,14 @@ struct Renderer::State {
     });
     dropUnusedScaled();
     if (target != nullptr && shown) {
-      SDL_UpdateTexture(shown.get(), nullptr, screen.data(), screenSize.x * 4);
-      SDL_RenderCopy(target, shown.get(), nullptr, nullptr);
+      if (SDL_UpdateTexture(shown.get(), nullptr, screen.data(), screenSize.x * 4) != 0 ||
+          SDL_RenderCopy(target, shown.get(), nullptr, nullptr) != 0) {
+        failedToShow("cannot show the frame");
+        // Made again at the next frame.
+        shown.reset();
+      } else {
+        showFailing = false;
+      }
     }
   }
 };
