@@ -49,6 +49,8 @@ class Window {
   }
 
   void run() {
+    // The renderer sizes its sheet of letters by the window's.
+    measure();
     Renderer renderer(target_.get());
     renderer.readAhead();
     auto due = SteadyClock::now();
