@@ -63,9 +63,7 @@ class ClearOfBanner : public Component {
   }
 
  private:
-  [[nodiscard]] static float wantedLift() {
-    return BannerView::isShownAt(BannerView::Position::Bottom) ? kBannerClearance : 0;
-  }
+  [[nodiscard]] static float wantedLift() { return isBannerAtBottomEdge() ? kBannerClearance : 0; }
   void place() {
     object().localPosition.y = (screen::kDesignSize.y - screen::visibleSize().y) / 2 + lift_;
   }
@@ -73,7 +71,34 @@ class ClearOfBanner : public Component {
   float lift_ = 0;
 };
 
+std::vector<Ref<BannerDock>>& shownDocks() {
+  static std::vector<Ref<BannerDock>> docks;
+  return docks;
+}
+
 }  // namespace
+
+const BannerDock* BannerDock::current() {
+  auto& docks = shownDocks();
+  std::erase_if(docks, [](const Ref<BannerDock>& dock) { return !dock || !dock->isLive(); });
+  return docks.empty() ? nullptr : docks.back().get();
+}
+
+void BannerDock::onEnable() {
+  shownDocks().emplace_back(*this);
+}
+
+void BannerDock::onDisable() {
+  std::erase_if(shownDocks(), [this](const Ref<BannerDock>& dock) { return dock.get() == this; });
+}
+
+Ref<BannerDock> bannerDock(Object& parent, Vec2 at, float width) {
+  return parent.addChild("BannerDock", at).add<BannerDock>(width);
+}
+
+bool isBannerAtBottomEdge() {
+  return BannerView::isShownAt(BannerView::Position::Bottom) && BannerDock::current() == nullptr;
+}
 
 Ref<Object> interfaceRoot(Object& scene) {
   Object& root = scene.addChild("UI Root").setScale(kInterfaceScale);

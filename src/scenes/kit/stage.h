@@ -23,6 +23,7 @@ Ref<Object> pinned(Object& parent, std::string name, Edge edge);
 /// keeps clear of it moves aside. The strip slides in from beyond the edge as fast as that moves,
 /// so that the two never meet.
 inline constexpr float kBannerHeight = 26;
+inline constexpr float kBannerWidth = 370;
 inline constexpr float kBannerMargin = 4;
 inline constexpr float kBannerClearance = kBannerHeight + 2 * kBannerMargin;
 inline constexpr float kBannerSlideSeconds = 0.15f;
@@ -30,6 +31,28 @@ inline constexpr float kBannerSlideSeconds = 0.15f;
 /// A group pinned to the bottom edge that rises over a banner ad there while one shows, so that
 /// the banner covers none of it.
 Ref<Object> pinnedAboveBanner(Object& parent, std::string name);
+
+/// A place on a panel where a banner ad of the bottom edge shows while the panel is shown, for a
+/// screen whose bottom edge has no room to spare: the strip keeps to the place, scaled to `width`,
+/// and fades with the panel.
+class BannerDock : public Component {
+ public:
+  explicit BannerDock(float stripWidth) : width(stripWidth) {}
+
+  /// The dock shown last; null while there is none and the banner keeps to the edge.
+  static const BannerDock* current();
+
+  float width;
+
+  void onEnable() override;
+  void onDisable() override;
+};
+
+/// A dock on `parent` with its middle at `at`.
+Ref<BannerDock> bannerDock(Object& parent, Vec2 at, float width);
+
+/// Whether a banner ad lies along the bottom edge of the window, rather than on a dock.
+[[nodiscard]] bool isBannerAtBottomEdge();
 
 /// Calls `fit` when the object is shown, and again whenever the window changes size.
 void keepFitted(Object& object, std::function<void()> fit);

@@ -61,6 +61,59 @@ void addCountdown(AdCard& card, Object& page) {
                          {.style = kTitleText, .at = {0, 4}});
 }
 
+/// Slides the strip in from beyond its edge of the window, or, for a strip of the bottom edge while
+/// a panel offers a dock, shows it there: in its place, at its size, fading in and with the panel.
+/// In real time, as a paused level's banner comes and goes too.
+class BannerStrip : public Component {
+ public:
+  explicit BannerStrip(Edge edge) : side_(edge == Edge::Top ? 1.f : -1.f) {}
+
+  void onEnable() override {
+    shown_ = 0;
+    place();
+  }
+  void onUpdate() override {
+    shown_ = std::min(1.f, shown_ + Time::toSeconds(Time::step(true)) / kBannerSlideSeconds);
+    place();
+  }
+
+ private:
+  void place() {
+    const BannerDock* dock = side_ < 0 ? BannerDock::current() : nullptr;
+    if (dock == nullptr) {
+      // Clear of the window's edge, which would cut the pill's rounded side.
+      const float rest = side_ * ((screen::kDesignSize.y - kBannerHeight) / 2 - kBannerMargin);
+      object().localPosition = {0, rest + side_ * kBannerClearance * (1 - shown_), 0};
+      object().localScale = Vec3(1);
+      object().pose.alpha = 1;
+      return;
+    }
+    const Object& spot = dock->object();
+    const Layer from = spot.effectiveLayer();
+    const Layer to = object().effectiveLayer();
+    const Vec3 middle = betweenLayers(spot.toWorld(Vec3(0)), from, to);
+    const Vec3 end = betweenLayers(spot.toWorld({dock->width / 2, 0, 0}), from, to);
+    const Object& parent = *object().parent();
+    object().localPosition = Vec3(Vec2(parent.toLocal(middle)), 0);
+    const float width = 2 * glm::distance(Vec2(middle), Vec2(end)) / parent.worldScale().x;
+    object().localScale = Vec3(width / kBannerWidth, width / kBannerWidth, 1);
+    object().pose.alpha = shown_ * alphaOf(spot);
+  }
+
+  /// How opaque the object is drawn, by its own fade and those above it.
+  static float alphaOf(const Object& drawn) {
+    float alpha = 1;
+    for (const Object* each = &drawn; each != nullptr; each = each->parent()) {
+      alpha *= each->tint.a * each->pose.alpha * each->clipPose.alpha;
+    }
+    return alpha;
+  }
+
+  float side_;
+  /// From 0 as it appears to 1 once it is in.
+  float shown_ = 0;
+};
+
 }  // namespace
 
 Template houseCard(bool rewarded) {
@@ -88,17 +141,13 @@ Template houseCard(bool rewarded) {
 
 Template houseBanner(Edge edge) {
   return {"HouseBanner", [edge](Object& root) {
-            // Clear of the window's edge, which would cut the pill's rounded side.
-            const float side = edge == Edge::Top ? 1 : -1;
-            const float y = side * ((screen::kDesignSize.y - kBannerHeight) / 2 - kBannerMargin);
-            Object& strip =
-                pinned(root, "edge", edge)->addChild("strip", {0, y + side * kBannerClearance});
-            tween::moveLocal(strip, {0, y, 0}, kBannerSlideSeconds).unscaled();
+            Object& strip = pinned(root, "edge", edge)->addChild("strip");
+            strip.add<BannerStrip>(edge);
             const Tip& tip = Random::looks().pick(kTips);
             constexpr float kPillHeight = 32;
             constexpr float kShrink = (kBannerHeight - 2) / kPillHeight;
             sprite(strip, "pill", "pill",
-                   {.size = Vec2(370 / kShrink, kPillHeight), .scale = kShrink});
+                   {.size = Vec2(kBannerWidth / kShrink, kPillHeight), .scale = kShrink});
             sprite(strip, "icon", tip.icon, {.size = Vec2(kBannerHeight), .at = {-166, 0}});
             label(strip, "label", tip.text,
                   {.size = 15, .color = palette::kCream, .fit = {316, 0}, .at = {12, 0}});

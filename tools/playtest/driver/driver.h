@@ -82,6 +82,8 @@ class Driver {
   [[nodiscard]] std::string text(std::string_view path) const;
   /// Where the middle of the object's collider, or else its origin, is on the screen.
   [[nodiscard]] Vec2 screenPoint(const Object& object) const;
+  /// The screen rectangle around what is drawn of the object and below it; empty for nothing.
+  [[nodiscard]] static Rect drawnArea(const Object& object);
   /// The shown objects from `path` down, one to a line, with their texts and pictures.
   [[nodiscard]] std::string tree(std::string_view path = {}) const;
 

@@ -1,4 +1,6 @@
+#include "platform/render/canvas.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/scene_walk.h"
 #include "playtest/driver/driver.h"
 
 namespace quillby {
@@ -105,6 +107,19 @@ Vec2 Driver::screenPoint(const Object& object) const {
   }
   const auto* collider = object.get<BoxCollider>();
   return camera->worldToScreen(object.toWorld(collider != nullptr ? collider->centre : Vec3(0)));
+}
+
+Rect Driver::drawnArea(const Object& object) {
+  Rect area{Vec2(1e9f), Vec2(-1e9f)};
+  for (const SceneWalk::Item& item : SceneWalk::list(SceneWalk::Wanted::Drawables)) {
+    const Object& owner = item.component->object();
+    const Rect bounds = static_cast<const Drawable*>(item.component)->bounds();
+    if (item.tint.a > 0 && !bounds.empty() && (&owner == &object || owner.isUnder(object))) {
+      const Rect seen = item.toScreen.bounds(bounds);
+      area = {glm::min(area.min, seen.min), glm::max(area.max, seen.max)};
+    }
+  }
+  return area.empty() ? Rect{} : area;
 }
 
 std::string Driver::tree(std::string_view path) const {

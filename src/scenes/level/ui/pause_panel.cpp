@@ -20,13 +20,21 @@ class SwitchBar : public GEAControlrLevel {
   void onDisable() override { hideAllGUI(); }
 };
 
+/// The size of the pause's dialogs. The banner ad of a paused level runs along the bottom of each:
+/// at the window's edge it would cover the boosters' counts, and the board leaves the shelf no room
+/// to rise over it.
+constexpr Vec2 kPageSize{400, 440};
+constexpr float kBannerRow = 38 + kBannerHeight / 2 - kPageSize.y / 2;
+
 /// The pause's dialogs take turns over one veil, so that the level does not flash between them.
 Object& page(Object& panel, std::string name, DialogOptions options) {
   options.order = 0;
   options.close = true;
-  options.at = {0, 20};
+  options.width = kPageSize.x;
+  options.height = kPageSize.y;
   Object& object = *dialog(panel, std::move(name), options);
   object.child("veil").hide();
+  bannerDock(object, {0, kBannerRow}, kPageSize.x - 50);
   return object;
 }
 
@@ -57,16 +65,16 @@ void buildSwitches(Object& menu, GameUIManager& gum) {
     }
   });
   gum.BGMButtons =
-      buildSwitch(group, "Music", "Music", "icon_music", {-64, 90}, MUSIC_ON, MUSIC_OFF);
-  gum.SoundButtons = buildSwitch(group, "Sound", "FX", "icon_sound", {64, 90}, FX_ON, FX_OFF);
+      buildSwitch(group, "Music", "Music", "icon_music", {-64, 110}, MUSIC_ON, MUSIC_OFF);
+  gum.SoundButtons = buildSwitch(group, "Sound", "FX", "icon_sound", {64, 110}, FX_ON, FX_OFF);
 }
 
 Object& buildMenu(Object& panel, GameUIManager& gum) {
-  Object& menu = page(panel, "PauseMenu", {.title = "Paused", .width = 360, .height = 400});
-  sprite(menu, "well", "inset", {.size = Vec2(290, 132), .at = {0, 76}});
+  Object& menu = page(panel, "PauseMenu", {.title = "Paused"});
+  sprite(menu, "well", "inset", {.size = Vec2(290, 132), .at = {0, 96}});
   buildSwitches(menu, gum);
   button(menu, "Resume",
-         {.text = "Resume", .icon = "icon_play", .width = 250, .height = 70, .at = {0, -42}})
+         {.text = "Resume", .icon = "icon_play", .width = 250, .height = 70, .at = {0, -22}})
       ->onClick(gum, &GameUIManager::hidePausePanel);
   closeButtonOf(menu)->onClick(gum, &GameUIManager::hidePausePanel);
   menu.show();
@@ -101,15 +109,14 @@ void askAboutLeaving(Object& question, const GameUIManager& gum) {
 
 Object& buildExitQuestion(Object& panel, Object& menu, GameUIManager& gum) {
   Object& question =
-      page(panel, "ExitGamePanel",
-           {.title = kGivingUp.title, .ribbon = "ribbon_blue", .width = 380, .height = 400});
+      page(panel, "ExitGamePanel", {.title = kGivingUp.title, .ribbon = "ribbon_blue"});
   Object& light =
-      sprite(question, "light", "glow", {.size = Vec2(280, 220), .at = {0, 66}})->object();
+      sprite(question, "light", "glow", {.size = Vec2(280, 220), .at = {0, 90}})->object();
   light.hide();
   gum.whiteBG = {light};
-  bob(sprite(question, "heart", kGivingUp.heart, {.at = {0, 66}})->object(), 4);
-  label(question, "text", kGivingUp.text, {.size = 22, .at = {0, -46}});
-  button(question, "Leave", {.text = "Leave", .hue = Hue::Pink, .width = 150, .at = {-82, -128}})
+  bob(sprite(question, "heart", kGivingUp.heart, {.at = {0, 90}})->object(), 4);
+  label(question, "text", kGivingUp.text, {.size = 22, .at = {0, -22}});
+  button(question, "Leave", {.text = "Leave", .hue = Hue::Pink, .width = 150, .at = {-82, -102}})
       ->onClick(gum, &GameUIManager::ExitGame);
   const auto playOn = [&gum, &menu, &question, &light] {
     GameUIManager::hideWhiteBG(light);
@@ -118,7 +125,7 @@ Object& buildExitQuestion(Object& panel, Object& menu, GameUIManager& gum) {
     gum.hidePausePanel();
     gum.ExitPanelClose();
   };
-  button(question, "Stay", {.text = "Stay", .width = 150, .at = {82, -128}})->onClick(playOn);
+  button(question, "Stay", {.text = "Stay", .width = 150, .at = {82, -102}})->onClick(playOn);
   closeButtonOf(question)->onClick(playOn);
   return question;
 }
@@ -143,7 +150,7 @@ void buildPausePanel(Object& root, GameUIManager& gum) {
           .hue = Hue::Pink,
           .width = 210,
           .height = 58,
-          .at = {0, -122}})
+          .at = {0, -102}})
       ->onClick(menu.add<SelfHide>(), &SelfHide::Hide)
       .onClick([&gum, &question] {
         playClick(AudioPlayer::current->button_click_ok);
