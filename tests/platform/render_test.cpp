@@ -1,9 +1,12 @@
+#include <SDL.h>
+
 #include <numeric>
 #include <thread>
 
 #include "platform/render/glyphs.h"
 #include "platform/render/page_loader.h"
 #include "platform/render/renderer.h"
+#include "platform/render/surface.h"
 #include "platform/stage.h"
 
 namespace quillby {
@@ -281,18 +284,6 @@ TEST_F(Drawing, PagesShrunkToTheScreenOrReadAheadShowTheSamePictures) {
   EXPECT_EQ(ahead.capture().pixels, renderer.capture().pixels);
 }
 
-/// Whether two colours differ by at most `slack` in each channel.
-bool closeTo(std::uint32_t color, std::uint32_t expected, int slack = 3) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int difference =
-        static_cast<int>((color >> shift) & 0xff) - static_cast<int>((expected >> shift) & 0xff);
-    if (std::abs(difference) > slack) {
-      return false;
-    }
-  }
-  return true;
-}
-
 TEST_F(Drawing, ScaledFadedPicturesAndShadesBlendTheSameFromTheirKeptCopies) {
   const auto plain = [](std::uint8_t red, std::uint8_t blue) {
     Image image{2, 2, {}};
@@ -316,6 +307,42 @@ TEST_F(Drawing, ScaledFadedPicturesAndShadesBlendTheSameFromTheirKeptCopies) {
   picture.object().hide();
   ui.addChild("shade").add<Veil>(rgb(kBlue, 0.5f));
   EXPECT_TRUE(closeTo(colorAt(0, 0), 0x8080ff)) << std::hex << colorAt(0, 0);
+}
+
+TEST_F(Drawing, AWindowWithoutAGraphicsCardShowsTheFrameAsItIsDrawnInMemory) {
+  Sprite& turned = square(ui, kBlue, {30, 50});
+  turned.set("icon_play");
+  turned.object().rotation = 30;
+  square(ui, kRed, {-60, -40}).color = rgb(kRed, 0.5f);
+  const glm::ivec2 size = screen::size();
+  const Surface window(
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888));
+  SDL_Renderer* target = SDL_CreateSoftwareRenderer(window.get());
+  ASSERT_NE(target, nullptr) << SDL_GetError();
+  {
+    Renderer shown(target);
+    for (int round = 0; round < 2; ++round) {
+      shown.prepare();
+      shown.submit();
+      const Image drawn = renderer.capture();
+      int differences = 0;
+      for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+          const auto* mine = &drawn.pixels.at(4 * (y * size.x + x));
+          const std::uint32_t theirs =
+              static_cast<const std::uint32_t*>(window->pixels)[y * window->pitch / 4 + x];
+          differences += (mine[0] << 16 | mine[1] << 8 | mine[2]) != (theirs & 0xffffff) ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(differences, 0) << "in round " << round;
+      // A window being resized may show a frame or two of another size.
+      engine.screenSize = Vec2(size) * 0.75f;
+      shown.prepare();
+      shown.submit();
+      engine.screenSize = Vec2(size);
+    }
+  }
+  SDL_DestroyRenderer(target);
 }
 
 TEST(PageLoader, HandsOverEveryPageOnceInItsTurnWhateverIsAskedForAtOnce) {

@@ -7,6 +7,18 @@ namespace quillby {
 
 using Notes = std::vector<std::string>;
 
+/// Whether two colours differ by at most `slack` in each channel.
+inline bool closeTo(std::uint32_t color, std::uint32_t expected, int slack = 3) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int difference =
+        static_cast<int>((color >> shift) & 0xff) - static_cast<int>((expected >> shift) & 0xff);
+    if (std::abs(difference) > slack) {
+      return false;
+    }
+  }
+  return true;
+}
+
 /// A component that does nothing by itself, to own routines and subscriptions.
 class Owner : public Component {};
 

@@ -39,10 +39,11 @@ double millisecondsOf(Work work) {
       .count();
 }
 
-/// The processor time of this thread, which other programs on the machine do not lengthen.
-double threadMilliseconds() {
+/// The processor time of the whole program, all its threads together, which other programs on the
+/// machine do not lengthen.
+double processorMilliseconds() {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -144,13 +145,13 @@ class Bench {
 
   /// One whole frame, timed.
   double frame() {
-    const double processorStart = threadMilliseconds();
+    const double processorStart = processorMilliseconds();
     const double own = millisecondsOf([&] {
       game_->step();
       drawCalls_ = std::max(drawCalls_, renderer_->prepare());
     });
     const double drawing = millisecondsOf([this] { renderer_->submit(); });
-    lastProcessorTime_ = threadMilliseconds() - processorStart;
+    lastProcessorTime_ = processorMilliseconds() - processorStart;
     ownWork_.push_back(own);
     wholeFrames_.push_back(own + drawing);
     return own + drawing;
@@ -238,7 +239,7 @@ class Bench {
   std::vector<double> ownWork_;
   std::vector<double> wholeFrames_;
   std::vector<double> blastRates_;
-  /// The same by processor time.
+  /// The same by processor time: what the frames would give if one processor did all their work.
   std::vector<double> blastProcessorRates_;
   double lastProcessorTime_ = 0;
   std::vector<long> memory_;
