@@ -3,6 +3,7 @@
 #include <numeric>
 #include <thread>
 
+#include "platform/render/glyphs.h"
 #include "platform/render/page_loader.h"
 #include "platform/render/renderer.h"
 #include "platform/render/surface.h"
@@ -179,6 +180,50 @@ TEST_F(Drawing, ALabelLaysOutItsTextOnlyWhenTheTextOrItsMeasuresChange) {
   renderer.prepare();
   renderer.prepare();
   EXPECT_EQ(Label::layoutsMade - before, 3);
+}
+
+TEST_F(Drawing, LettersPutOnAnEmptiedSheetAreSentAloneAndLookAsTheyDid) {
+  auto& word = ui.addChild("word").add<Label>(
+      "Quillby", TextStyle{.size = 40, .color = rgb(kBlue), .outline = 2});
+  const auto firstLook = renderer.capture().pixels;
+
+  // Every letter at sizes that do not fit the sheet together, until it has been emptied.
+  std::string letters;
+  for (char letter = '!'; letter <= '~'; ++letter) {
+    letters += letter;
+  }
+  word.object().hide();
+  auto& many = ui.addChild("many").add<Label>(letters, TextStyle{.color = rgb(kRed)});
+  for (int size = 40; size <= 200; size += 10) {
+    many.style.size = static_cast<float>(size);
+    renderer.capture();
+  }
+  many.object().hide();
+  word.object().show();
+  EXPECT_EQ(renderer.capture().pixels, firstLook) << "nothing of the letters before shows";
+
+  Glyphs glyphs;
+  glyphs.takeChangedRows();
+  bool emptied = false;
+  for (int size = 40; !emptied; size += 10) {
+    ASSERT_LE(size, 220) << "the sheet never ran full";
+    for (const char letter : letters) {
+      glyphs.get(static_cast<unsigned char>(letter), size, 0);
+    }
+    glyphs.takeChangedRows();
+    emptied = glyphs.makeRoom();
+  }
+  EXPECT_EQ(glyphs.takeChangedRows(), std::nullopt) << "an emptied sheet sends nothing by itself";
+  glyphs.get('Q', 40, 0);
+  const auto rows = glyphs.takeChangedRows();
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ(rows->first, 0);
+  EXPECT_LT(rows->second, 60) << "the letter's rows, and the one below, not the whole sheet";
+  const auto& sheet = glyphs.sheet().pixels;
+  for (std::size_t alpha = 4 * static_cast<std::size_t>(glyphs.sheet().width) * rows->second + 3;
+       alpha < sheet.size(); alpha += 4) {
+    ASSERT_EQ(sheet[alpha], 0) << "the rest of the sheet is clear, as the texture is made of it";
+  }
 }
 
 TEST_F(Drawing, LeavesTheRandomNumbersAlone) {

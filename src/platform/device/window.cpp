@@ -33,6 +33,15 @@ Vec2 firstSize() {
   return screen::kDesignSize * std::max(0.5f, std::floor(fit * 4) / 4);
 }
 
+/// When the parts of a frame ended.
+struct FrameParts {
+  SteadyClock::time_point woken;
+  int steps = 0;
+  SteadyClock::time_point stepped;
+  SteadyClock::time_point listed;
+  SteadyClock::time_point drawn;
+};
+
 /// The game's window, which turns the desktop's events into the engine's.
 class Window {
  public:
@@ -49,6 +58,8 @@ class Window {
   }
 
   void run() {
+    // The renderer sizes its sheet of letters by the window's.
+    measure();
     Renderer renderer(target_.get());
     renderer.readAhead();
     auto due = SteadyClock::now();
@@ -65,16 +76,21 @@ class Window {
       }
       const auto now = SteadyClock::now();
       due = std::clamp(due, now - kFrame * (kMostFramesCaughtUp - 1), now);
+      FrameParts parts{.woken = now};
       for (; due <= now; due += kFrame) {
         engine_.step();
+        ++parts.steps;
       }
       if (engine_.keepScreenAwake == (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {
         engine_.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
       }
+      parts.stepped = SteadyClock::now();
       renderer.prepare();
+      parts.listed = SteadyClock::now();
       renderer.submit();
+      parts.drawn = SteadyClock::now();
       SDL_RenderPresent(target_.get());
-      countShown();
+      countShown(parts);
       std::this_thread::sleep_until(due);
     }
   }
@@ -112,14 +128,26 @@ class Window {
     windowSize_ = glm::max(points, 1);
   }
 
-  /// With --verbose, says once a second how many frames were shown and the longest gap between two.
-  void countShown() {
+  /// With --verbose, says once a second how many frames were shown and the longest gap between two,
+  /// and what a frame that came late spent its time on.
+  void countShown(const FrameParts& parts) {
     if (!logging::isVerbose()) {
       return;
     }
     const auto now = SteadyClock::now();
     if (shownCount_ > 0) {
       longestGap_ = std::max(longestGap_, now - lastShown_);
+      if (now - lastShown_ > kFrame * 2) {
+        const auto ms = [](SteadyClock::duration part) {
+          return std::chrono::duration<double, std::milli>(part).count();
+        };
+        logging::debug(
+            "a frame {:.0f} ms after the one before: {:.0f} ms waited, {} steps in {:.0f} ms, the "
+            "list of what is drawn {:.0f} ms, drawing {:.0f} ms, showing {:.0f} ms",
+            ms(now - lastShown_), ms(parts.woken - lastShown_), parts.steps,
+            ms(parts.stepped - parts.woken), ms(parts.listed - parts.stepped),
+            ms(parts.drawn - parts.listed), ms(now - parts.drawn));
+      }
     } else {
       countingSince_ = now;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
@@ -130,6 +131,19 @@ const MotionSet& MotionSet::load(std::string_view name) {
   } catch (const std::exception& error) {
     throw Failure(fmt::format("motion \"{}\": {}", name, error.what()));
   }
+}
+
+std::vector<std::string> MotionSet::names() {
+  std::vector<std::string> found;
+  std::error_code ignored;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(resources::folder() / "Motion", ignored)) {
+    if (entry.path().extension() == ".json") {
+      found.push_back(entry.path().stem().string());
+    }
+  }
+  std::ranges::sort(found);
+  return found;
 }
 
 }  // namespace quillby

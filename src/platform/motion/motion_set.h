@@ -39,6 +39,8 @@ struct Clip {
 struct MotionSet {
   /// Reads the file once. Throws when it is missing or malformed.
   static const MotionSet& load(std::string_view name);
+  /// The names of all the files, in order.
+  static std::vector<std::string> names();
 
   std::string name;
   std::string start;

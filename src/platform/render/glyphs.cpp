@@ -91,7 +91,7 @@ struct Glyphs::Mask {
 };
 
 Glyphs::Glyphs() : font_(std::make_unique<Font>()) {
-  clear(kSmallSheet);
+  clear(sheetSide());
 }
 
 Glyphs::~Glyphs() = default;
@@ -162,8 +162,11 @@ Glyphs::Glyph Glyphs::put(const Mask& mask) {
       sheet_.pixels[((pen_.y + y) * sheet_.width + pen_.x + x) * 4 + 3] = mask.at(x, y);
     }
   }
+  // The row below goes too: what the texture still holds there from before the sheet was
+  // emptied would show at the letter's lower edge through the filter.
   const auto rows = changedRows_.value_or(std::pair{pen_.y, 0});
-  changedRows_ = {rows.first, std::max(rows.second, pen_.y + mask.size.y)};
+  changedRows_ = {rows.first,
+                  std::max(rows.second, std::min(sheet_.height, pen_.y + mask.size.y + kGap))};
 
   const Vec2 side(sheet_.width, sheet_.height);
   const Glyph glyph{{Vec2(mask.corner.x, mask.corner.y - mask.size.y),
@@ -182,19 +185,35 @@ bool Glyphs::makeRoom() {
   if (!full_) {
     return false;
   }
-  clear(screen::density() > 1 ? kLargeSheet : kSmallSheet);
+  clear(sheetSide());
   return true;
 }
 
+int Glyphs::sheetSide() {
+  return screen::density() > 1 ? kLargeSheet : kSmallSheet;
+}
+
 void Glyphs::clear(int side) {
-  sheet_ = {side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 255)};
-  for (std::size_t alpha = 3; alpha < sheet_.pixels.size(); alpha += 4) {
-    sheet_.pixels[alpha] = 0;
+  if (sheet_.width == side) {
+    // Only the rows that letters were put in hold any. The texture keeps the rest as they are, and
+    // takes each row again as letters are put in it, so that emptying a full sheet sends the
+    // graphics card a few rows rather than the whole sheet in one frame.
+    const int used = std::min(side, pen_.y + rowHeight_);
+    for (std::size_t alpha = 3; alpha < std::size_t{4} * side * used; alpha += 4) {
+      sheet_.pixels[alpha] = 0;
+    }
+    changedRows_.reset();
+  } else {
+    sheet_ = {side, side,
+              std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 255)};
+    for (std::size_t alpha = 3; alpha < sheet_.pixels.size(); alpha += 4) {
+      sheet_.pixels[alpha] = 0;
+    }
+    changedRows_ = {0, side};
   }
   glyphs_.clear();
   pen_ = {0, 0};
   rowHeight_ = 0;
-  changedRows_ = {0, side};
   full_ = false;
 }
 

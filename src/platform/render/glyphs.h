@@ -39,6 +39,8 @@ class Glyphs {
   struct Font;
   struct Mask;
 
+  /// The sheet's side for the screen's density.
+  static int sheetSide();
   Mask rasterise(char32_t letter, int pixelSize);
   Glyph put(const Mask& mask);
   void clear(int side);

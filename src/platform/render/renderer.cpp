@@ -503,11 +503,51 @@ struct Renderer::State {
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
 
+namespace {
+
+/// A graphics card drawn by the processor makes its program for each way of drawing the first time
+/// that it is used, which takes several milliseconds each: so the first frame of a screen that
+/// shows plain shapes or added light would be late. Each way is used here once, on a clear pixel
+/// that the first frame's clearing covers.
+void prepareWaysOfDrawing(SDL_Renderer* target) {
+  const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> dot(
+      SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1),
+      &SDL_DestroyTexture);
+  if (!dot) {
+    return;
+  }
+  SDL_SetTextureScaleMode(dot.get(), SDL_ScaleModeLinear);
+  const std::uint32_t clear = 0;
+  SDL_UpdateTexture(dot.get(), nullptr, &clear, sizeof clear);
+  const SDL_Color none{255, 255, 255, 0};
+  const std::array<SDL_Vertex, 4> corners{
+      SDL_Vertex{{0, 0}, none, {0, 0}}, SDL_Vertex{{1, 0}, none, {1, 0}},
+      SDL_Vertex{{1, 1}, none, {1, 1}}, SDL_Vertex{{0, 1}, none, {0, 1}}};
+  const std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+  const SDL_Rect pixel{0, 0, 1, 1};
+  SDL_RenderSetClipRect(target, &pixel);
+  for (const SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_NONE}) {
+    SDL_SetRenderDrawBlendMode(target, mode);
+    SDL_SetTextureBlendMode(dot.get(), mode);
+    for (SDL_Texture* texture : {dot.get(), static_cast<SDL_Texture*>(nullptr)}) {
+      SDL_RenderGeometry(target, texture, corners.data(), corners.size(), triangles.data(),
+                         triangles.size());
+    }
+  }
+  SDL_RenderFlush(target);
+  SDL_RenderSetClipRect(target, nullptr);
+}
+
+}  // namespace
+
 Renderer::Renderer(SDL_Renderer* target) : state_(std::make_unique<State>()) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(target, &info);
   state_->target = target;
   state_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (!state_->software) {
+    prepareWaysOfDrawing(target);
+  }
 }
 
 Renderer::~Renderer() = default;
