@@ -72,6 +72,8 @@ class Window {
         engine_.attendDesktop();
         std::this_thread::sleep_for(kPausedPoll);
         due = SteadyClock::now();
+        // The time away is no late frame.
+        shownCount_ = 0;
         continue;
       }
       const auto now = SteadyClock::now();

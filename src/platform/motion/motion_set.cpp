@@ -135,11 +135,13 @@ const MotionSet& MotionSet::load(std::string_view name) {
 
 std::vector<std::string> MotionSet::names() {
   std::vector<std::string> found;
-  std::error_code ignored;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(resources::folder() / "Motion", ignored)) {
-    if (entry.path().extension() == ".json") {
-      found.push_back(entry.path().stem().string());
+  // A folder that cannot be read to its end gives what was read: each motion is read again when
+  // it is first needed anyway.
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(resources::folder() / "Motion", error);
+       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    if (entry->path().extension() == ".json") {
+      found.push_back(entry->path().stem().string());
     }
   }
   std::ranges::sort(found);

@@ -507,8 +507,8 @@ namespace {
 
 /// A graphics card drawn by the processor makes its program for each way of drawing the first time
 /// that it is used, which takes several milliseconds each: so the first frame of a screen that
-/// shows plain shapes or added light would be late. Each way is used here once, on a clear pixel
-/// that the first frame's clearing covers.
+/// shows plain shapes or added light would be late. Each way is used here once, on one pixel that
+/// the first frame's clearing covers.
 void prepareWaysOfDrawing(SDL_Renderer* target) {
   const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> dot(
       SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1),
@@ -526,7 +526,7 @@ void prepareWaysOfDrawing(SDL_Renderer* target) {
   const std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
   const SDL_Rect pixel{0, 0, 1, 1};
   SDL_RenderSetClipRect(target, &pixel);
-  for (const SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_NONE}) {
+  for (const SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
     SDL_SetRenderDrawBlendMode(target, mode);
     SDL_SetTextureBlendMode(dot.get(), mode);
     for (SDL_Texture* texture : {dot.get(), static_cast<SDL_Texture*>(nullptr)}) {
